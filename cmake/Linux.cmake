@@ -1,0 +1,49 @@
+# Linux: the plug-in runs in the simulated game. Each deliverable is also
+# built as a shared library that the simulated game loads the way the game's
+# loader does, so a fresh load starts from the initial values.
+option(ORVEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
+if(ORVEX_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+set(ORVEX_HOST_API_DEFINE "ORVEX_HOST_API=__attribute__((visibility(\"default\")))")
+target_compile_definitions(orvex_shared PUBLIC ${ORVEX_HOST_API_DEFINE})
+# Each loaded copy keeps its statics to itself and can be unloaded again.
+target_compile_options(orvex_shared PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+
+find_package(nlohmann_json 3 REQUIRED)
+
+set(ORVEX_PLUGIN_PATHS
+    ORVEX_PLUGIN_ORVEX="$<TARGET_FILE:Orvex>"
+    ORVEX_PLUGIN_HOSTFONT="$<TARGET_FILE:OrvexHostFont>")
+
+file(GLOB ORVEX_SIM_SOURCES CONFIGURE_DEPENDS src/host/sim/*.cpp)
+list(REMOVE_ITEM ORVEX_SIM_SOURCES ${CMAKE_SOURCE_DIR}/src/host/sim/plugin_view.cpp)
+add_library(orvex_sim OBJECT ${ORVEX_SIM_SOURCES})
+target_include_directories(orvex_sim PUBLIC src)
+target_compile_definitions(orvex_sim PUBLIC ${ORVEX_HOST_API_DEFINE})
+target_link_libraries(orvex_sim PUBLIC ${CMAKE_DL_LIBS})
+
+function(orvex_plugin name)
+    add_library(${name} MODULE ${ORVEX_LIBRARY_ENTRY} ${CMAKE_SOURCE_DIR}/src/host/sim/plugin_view.cpp ${ARGN})
+    target_link_libraries(${name} PRIVATE orvex_shared)
+    target_compile_options(${name} PRIVATE -fvisibility=hidden -fno-gnu-unique)
+    set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name})
+endfunction()
+orvex_plugin(Orvex ${ORVEX_DIRECT3D_SOURCES})
+orvex_plugin(OrvexHostFont ${ORVEX_HOSTFONT_SOURCES})
+
+
+target_compile_definitions(orvex_sim PUBLIC ${ORVEX_PLUGIN_PATHS})
+
+find_package(Freetype REQUIRED)
+find_package(PNG REQUIRED)
+file(GLOB ORVEX_TOOL_SOURCES CONFIGURE_DEPENDS tools/*.cpp)
+add_executable(orvex-sim ${ORVEX_TOOL_SOURCES})
+target_link_libraries(orvex-sim PRIVATE orvex_sim nlohmann_json::nlohmann_json Freetype::Freetype PNG::PNG)
+set_target_properties(orvex-sim PROPERTIES ENABLE_EXPORTS ON)
+add_dependencies(orvex-sim Orvex OrvexHostFont)
+
+enable_testing()
+add_subdirectory(tests)

@@ -1,0 +1,19 @@
+# Windows: the two plug-in libraries for the 32-bit game.
+add_compile_options(-msse2 -mfpmath=sse)
+file(GLOB ORVEX_WIN32_SOURCES CONFIGURE_DEPENDS src/host/win32/*.cpp)
+set(ORVEX_WIN32_FONT_SOURCE ${CMAKE_SOURCE_DIR}/src/host/win32/d3d_menu_font.cpp)
+list(REMOVE_ITEM ORVEX_WIN32_SOURCES ${ORVEX_WIN32_FONT_SOURCE})
+add_library(orvex_win32 STATIC ${ORVEX_WIN32_SOURCES})
+target_include_directories(orvex_win32 PUBLIC src)
+
+set(ORVEX_ASI_LINK_OPTIONS -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols)
+
+add_library(Orvex MODULE ${ORVEX_LIBRARY_ENTRY} ${ORVEX_DIRECT3D_SOURCES} ${ORVEX_WIN32_FONT_SOURCE})
+target_link_libraries(Orvex PRIVATE orvex_shared orvex_win32 d3dx9_43)
+target_link_options(Orvex PRIVATE ${ORVEX_ASI_LINK_OPTIONS})
+
+add_library(OrvexHostFont MODULE ${ORVEX_LIBRARY_ENTRY} ${ORVEX_HOSTFONT_SOURCES})
+target_link_libraries(OrvexHostFont PRIVATE orvex_shared orvex_win32)
+target_link_options(OrvexHostFont PRIVATE ${ORVEX_ASI_LINK_OPTIONS})
+
+set_target_properties(Orvex OrvexHostFont PROPERTIES PREFIX "" SUFFIX ".asi")

@@ -1,0 +1,5 @@
+#include "actions/feature_toggles.h"
+
+FeatureTogglesRecord FeatureToggles;
+EditValuesRecord EditValues;
+SpawnOptionsRecord SpawnOptions;

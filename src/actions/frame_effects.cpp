@@ -1,0 +1,7 @@
+#include "actions/frame_effects.h"
+
+void ApplyFrameEffects() {}
+
+void ApplyMiddleMouse() {}
+
+void ApplyAirbreak() {}

@@ -1,0 +1,36 @@
+// Callback registration of the Direct3D-font build: the frame callbacks, then
+// the plug-in object that binds the menu, the key poller and the menu font.
+#include "core/plugin_callbacks.h"
+#include "host/events.h"
+#include "menu/menu_font.h"
+
+using host::EventList;
+using host::GameEvent;
+
+namespace {
+
+void RegisterFrameCallbacks() {
+    host::AddEventCallable(GameEvent::Draw, EventList::After, [] { DrawWorldLabels(); });
+    host::AddEventCallable(GameEvent::Frame, EventList::After, [] { UpdateFrame(); });
+}
+
+struct PluginInstance {
+    PluginInstance() {
+        MenuFont = 0;
+        host::AddEventCallback(GameEvent::Draw, EventList::After, RunMenuFrame);
+        host::AddEventCallback(GameEvent::AltDraw, EventList::After, RunMenuFrame);
+        host::AddEventCallback(GameEvent::Draw, EventList::After, PollKeys);
+        host::AddEventCallback(GameEvent::AltDraw, EventList::After, PollKeys);
+        host::AddEventCallback(GameEvent::GraphicsInit, EventList::After, CreateMenuFont);
+        host::AddEventCallback(GameEvent::GraphicsShutdown, EventList::Before, ReleaseMenuFont);
+        host::AddEventCallback(GameEvent::DeviceLost, EventList::After, ReleaseMenuFont);
+        host::AddEventCallback(GameEvent::DeviceReset, EventList::After, CreateMenuFont);
+    }
+};
+
+}  // namespace
+
+void RegisterPluginCallbacks() {
+    RegisterFrameCallbacks();
+    static const PluginInstance instance;
+}

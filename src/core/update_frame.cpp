@@ -1,0 +1,59 @@
+// The frame callback: per-frame effects, the closed columns' cursors, the
+// one-time settings load and the typed cheat code.
+
+#include "actions/feature_toggles.h"
+#include "actions/frame_effects.h"
+#include "core/ini_file.h"
+#include "core/load_settings.h"
+#include "core/plugin_callbacks.h"
+#include "core/settings.h"
+#include "core/tag_ped.h"
+#include "host/memory.h"
+#include "host/modules.h"
+#include "host/records/game_globals.h"
+#include "host/script.h"
+#include "menu/menu_state.h"
+
+namespace {
+
+constexpr const char* kScriptExtensionModule = "cleo.asi";
+constexpr std::uint16_t kTestCheatCommand = 0x0ADC;
+constexpr std::int32_t kVcsVehicleListLast = 206;
+constexpr std::int32_t kVcsPedListLast = 257;
+
+float ActiveCameraFieldOfView() {
+    const auto index = host::Read<std::uint8_t>(game::kCamera + game::kCameraActiveIndex);
+    return host::Read<float>(game::kCamera + game::kCameraEntryFov + index * game::kCameraEntryStride);
+}
+
+void LoadSettingsOnce() {
+    IniFile ini(true, kSettingsFileName);
+    // Without an "Options" section the open key and the game mode keep their
+    // defaults rather than coming from whatever section the file ended with.
+    if (ini.SelectSection("Options")) {
+        if (auto key = ParseDecimal(ini.Get("OpenKey", "118"))) Settings.OpenKey = *key;
+        if (ini.Get("Game", "SA") == "VCS") GameMode = 1;
+    }
+    if (GameMode == 1) {
+        VehicleListLast = kVcsVehicleListLast;
+        PedListLast = kVcsPedListLast;
+    }
+    LoadSettings();
+    SettingsLoaded = 1;
+    FeatureToggles.CameraFov = ActiveCameraFieldOfView();
+}
+
+}  // namespace
+
+void UpdateFrame() {
+    ApplyFrameEffects();
+    if (Settings.MiddleMouse != 0) ApplyMiddleMouse();
+    if (MenuState.MenuLevel < 1) MenuState.SelSub = 0;
+    if (MenuState.MenuLevel < 2) MenuState.SelItem = 0;
+    if (FeatureToggles.Airbreak != 0) ApplyAirbreak();
+    if (SettingsLoaded == 0) LoadSettingsOnce();
+    if (host::IsModuleLoaded(kScriptExtensionModule) &&
+        host::RunScriptCommand(kTestCheatCommand, host::Text(kTagPedCheatCode))) {
+        SpawnTagPed();
+    }
+}

@@ -1,0 +1,41 @@
+// Fields every placeable entity of the game shares.
+#pragma once
+#include <cstdint>
+
+namespace entity {
+
+constexpr std::uint32_t kPlacementPos = 0x4;  // three floats, when there is no matrix
+constexpr std::uint32_t kPlacementHeading = 0x10;  // float, radians
+constexpr std::uint32_t kMatrixPtr = 0x14;    // 0 when the entity has no matrix
+constexpr std::uint32_t kFlags = 0x1C;        // 32-bit flags
+constexpr std::uint32_t kModelIndex = 0x22;   // uint16
+constexpr std::uint32_t kType = 0x36;         // low three bits: entity type
+constexpr std::uint32_t kMoveSpeed = 0x44;    // three floats (physical entities)
+constexpr std::uint32_t kTurnSpeed = 0x50;    // three floats
+
+// Matrix record.
+constexpr std::uint32_t kMatrixRight = 0x00;
+constexpr std::uint32_t kMatrixForward = 0x10;
+constexpr std::uint32_t kMatrixUp = 0x20;
+constexpr std::uint32_t kMatrixPos = 0x30;
+constexpr std::uint32_t kMatrixSize = 0x48;
+
+}  // namespace entity
+
+namespace ped {
+constexpr std::uint32_t kHealth = 0x540;
+constexpr std::uint32_t kArmour = 0x548;
+constexpr std::uint32_t kHeading = 0x558;      // current rotation, radians
+constexpr std::uint32_t kVehicle = 0x58C;      // vehicle the ped is in, 0 on foot
+constexpr std::uint32_t kWeaponSlots = 0x5A0;  // 13 records of 28 bytes
+constexpr std::uint32_t kWeaponSlotSize = 28;
+constexpr int kWeaponSlotCount = 13;
+constexpr std::uint32_t kCurrentWeaponSlot = 0x718;  // byte
+}  // namespace ped
+
+namespace vehicle {
+constexpr std::uint32_t kColors = 0x434;  // four bytes
+constexpr std::uint32_t kDirtLevel = 0x4B0;
+constexpr std::uint32_t kHealth = 0x4C0;
+constexpr std::uint32_t kDriver = 0x460;
+}  // namespace vehicle

@@ -1,0 +1,51 @@
+// The player, messages, weapon data and the cheat-code test.
+#include "host/records/game_globals.h"
+#include "host/routines.h"
+#include "host/sim/game.h"
+#include "host/sim/game_fault.h"
+
+namespace sim {
+
+namespace {
+
+constexpr GameAddr kWeaponInfoTable = 0xC8AAB8;
+constexpr std::uint32_t kWeaponInfoSize = 0x70;
+constexpr int kWeaponInfoCount = 80;
+
+// Skilled weapons (22..32) keep their poor, pro and special records after the
+// 47 standard ones.
+int WeaponInfoIndex(std::int64_t type, std::int64_t skill) {
+    if (type < 0 || type > 46) throw GameFault("weapon information of unknown weapon type " + std::to_string(type));
+    if (type < 22 || type > 32 || skill == 1) return static_cast<int>(type);
+    if (skill < 0 || skill > 3) throw GameFault("weapon information of unknown skill " + std::to_string(skill));
+    const int base = skill == 0 ? 47 : skill == 2 ? 58 : 69;
+    return base + static_cast<int>(type - 22);
+}
+
+}  // namespace
+
+void RegisterCoreHandlers(Game& game) {
+    game.Mem().Map(kWeaponInfoTable, kWeaponInfoSize * kWeaponInfoCount);
+
+    // get player char: player number; gives the player's ped
+    game.SetScriptHandler(0x01F5, [](Game& g, ScriptCall& call) {
+        call.SetEntity(1, call.Int(0) == 0 ? g.PlayerPed() : 0);
+        return true;
+    });
+    // test cheat: true once when the player has typed the code
+    game.SetScriptHandler(0x0ADC, [](Game& g, ScriptCall& call) {
+        if (g.TypedCheat().empty() || g.TypedCheat() != call.Text(0)) return false;
+        g.ClearTypedCheat();
+        return true;
+    });
+
+    game.SetRoutineHandler(host::kGetWeaponInfoRoutine, [](Game&, const std::vector<Value>& args) {
+        return Value::OfInt(kWeaponInfoTable + kWeaponInfoSize * WeaponInfoIndex(args.at(0).i, args.at(1).i));
+    });
+    game.SetRoutineHandler(host::kShowGameMessageRoutine, [](Game& g, const std::vector<Value>& args) {
+        g.AddMessage(args.at(0).text, static_cast<std::uint32_t>(args.at(1).i));
+        return Value{};
+    });
+}
+
+}  // namespace sim

@@ -1,0 +1,72 @@
+// The host interface, answered by the simulated game.
+#include <string>
+
+#include "host/events.h"
+#include "host/keys.h"
+#include "host/memory.h"
+#include "host/modules.h"
+#include "host/paths.h"
+#include "host/routines.h"
+#include "host/script.h"
+#include "host/sim/game.h"
+#include "host/text.h"
+
+namespace host {
+
+using sim::Game;
+using sim::Value;
+
+void ReadMemory(GameAddr addr, void* out, std::uint32_t size) { Game::Current().Mem().Read(addr, out, size); }
+
+void WriteMemory(GameAddr addr, const void* in, std::uint32_t size) { Game::Current().Mem().Write(addr, in, size); }
+
+bool RunScriptCommandArgs(std::uint16_t opcode, const ScriptArg* args, std::size_t count) {
+    return Game::Current().RunScriptCommand(opcode, args, count);
+}
+
+bool IsSupportedGameBuild() { return Game::Current().SupportedBuild(); }
+
+void AddEventCallback(GameEvent event, EventList list, PlainCallback callback) {
+    Game::Current().AddEventEntry(event, list, {callback, {}});
+}
+
+void AddEventCallable(GameEvent event, EventList list, std::function<void()> callable) {
+    Game::Current().AddEventEntry(event, list, {nullptr, std::move(callable)});
+}
+
+std::uint16_t QueryKey(int virtualKey) { return Game::Current().QueryKey(virtualKey); }
+
+bool IsModuleLoaded(const char* name) { return Game::Current().ModuleLoaded(name); }
+
+std::string DataDirectory() { return Game::Current().DataDirectory(); }
+
+FontHandle CreateMenuFont(int height, int weight, const char* face) {
+    return Game::Current().CreateFont(height, weight, face);
+}
+
+void DrawMenuFontText(FontHandle font, const char* text, int x, int y, std::uint32_t argb) {
+    Game::Current().DrawFontText(font, text, x, y, argb);
+}
+
+void ReleaseMenuFont(FontHandle font) { Game::Current().ReleaseFont(font); }
+
+void PrintScreenText(const char* text, float x, float y, float offsetAcross, float offsetDown,
+                     const GameTextStyle& style) {
+    Game::Current().AddGamePrint({sim::GamePrintEntry::Kind::Screen, text, x, y, offsetAcross, offsetDown, style});
+}
+
+void PrintCornerText(const char* text, float fromRight, float fromBottom, const GameTextStyle& style) {
+    Game::Current().AddGamePrint({sim::GamePrintEntry::Kind::Corner, text, fromRight, fromBottom, 0, 0, style});
+}
+
+GameAddr GetWeaponInfo(std::int32_t weaponType, std::int8_t skill) {
+    return static_cast<GameAddr>(
+        Game::Current().CallRoutine(kGetWeaponInfoRoutine, {Value::OfInt(weaponType), Value::OfInt(skill)}).i);
+}
+
+void ShowGameMessage(const char* text, std::uint32_t timeMs, std::uint16_t flag1, bool flag2) {
+    Game::Current().CallRoutine(kShowGameMessageRoutine,
+                                {Value::OfText(text), Value::OfInt(timeMs), Value::OfInt(flag1), Value::OfInt(flag2)});
+}
+
+}  // namespace host

@@ -1,0 +1,28 @@
+// The simulated game's window into a loaded plug-in: where its state records
+// and callbacks live. Only the Linux build of a plug-in carries it.
+#pragma once
+#include <cstdint>
+
+#include "actions/feature_toggles.h"
+#include "core/settings.h"
+#include "menu/menu_state.h"
+
+struct PluginView {
+    SettingsRecord* settings;
+    std::int32_t* gameMode;
+    std::int32_t* vehicleListLast;
+    std::int32_t* pedListLast;
+    std::uint8_t* settingsLoaded;
+    MenuStateRecord* menu;
+    ListPositionsRecord* lists;
+    TextInputsRecord* textInputs;
+    FeatureTogglesRecord* toggles;
+    EditValuesRecord* editValues;
+    SpawnOptionsRecord* spawnOptions;
+
+    // The plug-in's callbacks, for checking what the events hold.
+    void (*runMenuFrame)();
+    void (*pollKeys)();
+    void (*createMenuFont)();  // null in the game-font build
+    void (*releaseMenuFont)();
+};

@@ -1,0 +1,26 @@
+// Callback registration of the game-font build: one merged callback at the
+// frame point and one at the drawing point; nothing on any other event.
+#include "core/plugin_callbacks.h"
+#include "host/events.h"
+
+using host::EventList;
+using host::GameEvent;
+
+namespace {
+
+void RunFrameAndKeys() {
+    UpdateFrame();
+    PollKeys();
+}
+
+void RunOverlaysAndMenu() {
+    DrawWorldLabels();
+    RunMenuFrame();
+}
+
+}  // namespace
+
+void RegisterPluginCallbacks() {
+    host::AddEventCallable(GameEvent::Frame, EventList::After, [] { RunFrameAndKeys(); });
+    host::AddEventCallable(GameEvent::Draw, EventList::After, [] { RunOverlaysAndMenu(); });
+}

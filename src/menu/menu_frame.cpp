@@ -1,0 +1,3 @@
+#include "core/plugin_callbacks.h"
+
+void RunMenuFrame() {}

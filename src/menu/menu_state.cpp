@@ -1,0 +1,5 @@
+#include "menu/menu_state.h"
+
+MenuStateRecord MenuState;
+ListPositionsRecord ListPositions;
+TextInputsRecord TextInputs;
