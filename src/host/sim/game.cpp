@@ -15,6 +15,7 @@
 #include "host/records/game_globals.h"
 #include "host/records/pools.h"
 #include "host/sim/game_fault.h"
+#include "host/sim/handler_groups.h"
 #include "host/sim/key_script.h"
 #include "host/sim/plugin_view.h"
 
@@ -114,7 +115,9 @@ void Game::SetUpWorld() {
     memory_.Set<float>(game::kCamera + game::kCameraEntryFov, kCameraFieldOfView);
 }
 
-void Game::RegisterHandlers() { RegisterCoreHandlers(*this); }
+void Game::RegisterHandlers() {
+    for (HandlerGroup group : HandlerGroups()) group(*this);
+}
 
 // --- plug-in ---
 
@@ -431,9 +434,15 @@ void Game::TakePedOutOfVehicle(GameAddr ped) {
 
 // --- handlers ---
 
-void Game::SetScriptHandler(std::uint16_t opcode, ScriptHandler handler) { scriptHandlers_[opcode] = std::move(handler); }
+void Game::SetScriptHandler(std::uint16_t opcode, ScriptHandler handler) {
+    if (!scriptHandlers_.emplace(opcode, std::move(handler)).second)
+        throw std::logic_error("two handlers for script command " + Hex(opcode, 4));
+}
 
-void Game::SetRoutineHandler(GameAddr address, RoutineHandler handler) { routineHandlers_[address] = std::move(handler); }
+void Game::SetRoutineHandler(GameAddr address, RoutineHandler handler) {
+    if (!routineHandlers_.emplace(address, std::move(handler)).second)
+        throw std::logic_error("two handlers for the game routine at " + Hex(address));
+}
 
 bool Game::RunScriptCommand(std::uint16_t opcode, const host::ScriptArg* args, std::size_t count) {
     auto found = scriptHandlers_.find(opcode);

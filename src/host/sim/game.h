@@ -185,6 +185,7 @@ public:
     void TakePedOutOfVehicle(GameAddr ped);
 
     // --- handlers ---
+    // One handler per opcode and per routine; a second one is a mistake.
     void SetScriptHandler(std::uint16_t opcode, ScriptHandler handler);
     void SetRoutineHandler(GameAddr address, RoutineHandler handler);
     bool RunScriptCommand(std::uint16_t opcode, const host::ScriptArg* args, std::size_t count);
@@ -256,8 +257,5 @@ private:
     std::vector<FontDrawEntry> frameDraws_;
     std::vector<GamePrintEntry> framePrints_;
 };
-
-// Handler groups, one file each, registered by every new game.
-void RegisterCoreHandlers(Game& game);
 
 }  // namespace sim

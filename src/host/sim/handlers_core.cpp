@@ -3,6 +3,7 @@
 #include "host/routines.h"
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
+#include "host/sim/handler_groups.h"
 
 namespace sim {
 
@@ -21,8 +22,6 @@ int WeaponInfoIndex(std::int64_t type, std::int64_t skill) {
     const int base = skill == 0 ? 47 : skill == 2 ? 58 : 69;
     return base + static_cast<int>(type - 22);
 }
-
-}  // namespace
 
 void RegisterCoreHandlers(Game& game) {
     game.Mem().Map(kWeaponInfoTable, kWeaponInfoSize * kWeaponInfoCount);
@@ -47,5 +46,9 @@ void RegisterCoreHandlers(Game& game) {
         return Value{};
     });
 }
+
+const HandlerGroupRegistration kCoreHandlers(RegisterCoreHandlers);
+
+}  // namespace
 
 }  // namespace sim
