@@ -25,6 +25,12 @@ target_include_directories(orvex_sim PUBLIC src)
 target_compile_definitions(orvex_sim PUBLIC ${ORVEX_HOST_API_DEFINE})
 target_link_libraries(orvex_sim PUBLIC ${CMAKE_DL_LIBS})
 
+# The Direct3D-font build's own files, for tests that drive the menu code
+# in-process rather than through a loaded plug-in.
+add_library(orvex_direct3d_files STATIC ${ORVEX_DIRECT3D_SOURCES})
+target_link_libraries(orvex_direct3d_files PUBLIC orvex_shared)
+target_compile_options(orvex_direct3d_files PRIVATE -fvisibility=hidden -fno-gnu-unique)
+
 function(orvex_plugin name)
     add_library(${name} MODULE ${ORVEX_LIBRARY_ENTRY} ${CMAKE_SOURCE_DIR}/src/host/sim/plugin_view.cpp ${ARGN})
     target_link_libraries(${name} PRIVATE orvex_shared)
