@@ -53,14 +53,16 @@ std::vector<KeyStep> ParseKeyScript(const std::string& script) {
             step.frames = std::stoi(count);
         }
         if (keys != ".") {
-            std::istringstream names(keys);
-            std::string name;
-            while (std::getline(names, name, '+')) {
+            std::size_t start = 0;
+            while (true) {
+                const std::size_t plus = keys.find('+', start);
+                const std::string name = keys.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
                 const auto code = KeyCodeByName(name);
-                if (!code) throw std::invalid_argument("unknown key \"" + name + "\"");
+                if (!code) throw std::invalid_argument("unknown key \"" + name + "\" in \"" + word + "\"");
                 step.keys.push_back(*code);
+                if (plus == std::string::npos) break;
+                start = plus + 1;
             }
-            if (step.keys.empty()) throw std::invalid_argument("no key in \"" + word + "\"");
         }
         steps.push_back(step);
     }

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds both builds (Linux with the simulated game, Windows 32-bit plug-ins)
+# and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+cmake --preset linux
+cmake --build --preset linux
+ctest --preset linux
+
+cmake --preset win32
+cmake --build --preset win32
+bash .ci/check-asi.sh build/win32
