@@ -42,14 +42,30 @@ orvex_plugin(OrvexHostFont ${ORVEX_HOSTFONT_SOURCES})
 
 
 target_compile_definitions(orvex_sim PUBLIC ${ORVEX_PLUGIN_PATHS})
+# The simulated game reads the game's model names from the project's data files.
+target_compile_definitions(orvex_sim PRIVATE ORVEX_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)
+# orvex-sim's screen picture, a library of its own so that tests reach it.
+file(GLOB ORVEX_SCREEN_SOURCES CONFIGURE_DEPENDS tools/screen_*.cpp)
+add_library(orvex_screen STATIC ${ORVEX_SCREEN_SOURCES})
+target_include_directories(orvex_screen PUBLIC src tools)
+target_compile_definitions(orvex_screen PUBLIC ${ORVEX_HOST_API_DEFINE})
+target_link_libraries(orvex_screen PUBLIC Freetype::Freetype PNG::PNG)
+
 file(GLOB ORVEX_TOOL_SOURCES CONFIGURE_DEPENDS tools/*.cpp)
+list(REMOVE_ITEM ORVEX_TOOL_SOURCES ${ORVEX_SCREEN_SOURCES})
 add_executable(orvex-sim ${ORVEX_TOOL_SOURCES})
-target_link_libraries(orvex-sim PRIVATE orvex_sim nlohmann_json::nlohmann_json Freetype::Freetype PNG::PNG)
+target_link_libraries(orvex-sim PRIVATE orvex_sim orvex_screen nlohmann_json::nlohmann_json)
 set_target_properties(orvex-sim PROPERTIES ENABLE_EXPORTS ON)
 add_dependencies(orvex-sim Orvex OrvexHostFont)
 
 enable_testing()
 add_subdirectory(tests)
+
+# Benchmarks (Google Benchmark), meant for the "bench" preset without sanitizers.
+option(ORVEX_BENCH "Build the benchmarks in bench/" OFF)
+if(ORVEX_BENCH)
+    add_subdirectory(bench)
+endif()

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
         if (!options.dir.empty()) game.SetDataDirectory(options.dir);
         game.SetAltDraw(options.altDraw);
         game.LoadPlugin(options.build);
+        game.StartGraphics();
         game.PlayKeys(options.keys);
         game.Frame();
         if (options.json) std::cout << RunReportJson(game).dump(2) << "\n";
