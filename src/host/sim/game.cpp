@@ -177,6 +177,8 @@ void Game::FireEvent(host::GameEvent event) {
     }
 }
 
+void Game::StartGraphics() { FireEvent(host::GameEvent::GraphicsInit); }
+
 const std::vector<Game::EventEntry>& Game::EventEntries(host::GameEvent event, host::EventList list) const {
     return events_[static_cast<int>(event)][list == host::EventList::Before ? 0 : 1];
 }

@@ -124,6 +124,9 @@ public:
     void Frame();          // FrameEvent, DrawEvent, then AltDrawEvent where set
     void Frames(int count);
     void FireEvent(host::GameEvent event);
+    // The game creates its graphics device once at start, before its first
+    // frame (GraphicsInitEvent). Call once after LoadPlugin, as the game does.
+    void StartGraphics();
     int FrameNumber() const { return frame_; }
 
     struct EventEntry {
