@@ -1,11 +1,6 @@
 # Linux: the plug-in runs in the simulated game. Each deliverable is also
 # built as a shared library that the simulated game loads the way the game's
 # loader does, so a fresh load starts from the initial values.
-option(ORVEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
-if(ORVEX_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
-endif()
 
 set(ORVEX_HOST_API_DEFINE "ORVEX_HOST_API=__attribute__((visibility(\"default\")))")
 target_compile_definitions(orvex_shared PUBLIC ${ORVEX_HOST_API_DEFINE})

@@ -1,5 +1,4 @@
 # Windows: the two plug-in libraries for the 32-bit game.
-add_compile_options(-msse2 -mfpmath=sse)
 file(GLOB ORVEX_WIN32_SOURCES CONFIGURE_DEPENDS src/host/win32/*.cpp)
 set(ORVEX_WIN32_FONT_SOURCE ${CMAKE_SOURCE_DIR}/src/host/win32/d3d_menu_font.cpp)
 list(REMOVE_ITEM ORVEX_WIN32_SOURCES ${ORVEX_WIN32_FONT_SOURCE})

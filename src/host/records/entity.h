@@ -8,6 +8,8 @@ constexpr std::uint32_t kPlacementPos = 0x4;  // three floats, when there is no 
 constexpr std::uint32_t kPlacementHeading = 0x10;  // float, radians
 constexpr std::uint32_t kMatrixPtr = 0x14;    // 0 when the entity has no matrix
 constexpr std::uint32_t kFlags = 0x1C;        // 32-bit flags
+constexpr std::uint32_t kFlagUsesCollision = 0x1;
+constexpr std::uint32_t kFlagCollisionOff = 0x40000;
 constexpr std::uint32_t kModelIndex = 0x22;   // uint16
 constexpr std::uint32_t kType = 0x36;         // low three bits: entity type
 constexpr std::uint32_t kMoveSpeed = 0x44;    // three floats (physical entities)
@@ -30,11 +32,16 @@ constexpr std::uint32_t kVehicle = 0x58C;      // vehicle the ped is in, 0 on fo
 constexpr std::uint32_t kWeaponSlots = 0x5A0;  // 13 records of 28 bytes
 constexpr std::uint32_t kWeaponSlotSize = 28;
 constexpr int kWeaponSlotCount = 13;
+constexpr std::uint32_t kWeaponSlotType = 0x00;       // int32, within a slot record
+constexpr std::uint32_t kWeaponSlotTotalAmmo = 0x0C;  // int32, within a slot record
 constexpr std::uint32_t kCurrentWeaponSlot = 0x718;  // byte
 }  // namespace ped
 
 namespace vehicle {
+constexpr std::uint32_t kFlags3 = 0x42B;  // byte of vehicle flags
 constexpr std::uint32_t kColors = 0x434;  // four bytes
+constexpr std::uint32_t kColor1 = 0x434;  // byte
+constexpr std::uint32_t kColor2 = 0x435;  // byte
 constexpr std::uint32_t kDirtLevel = 0x4B0;
 constexpr std::uint32_t kHealth = 0x4C0;
 constexpr std::uint32_t kDriver = 0x460;

@@ -9,10 +9,25 @@ namespace game {
 constexpr GameAddr kScreenWidth = 0xC17044;   // int32
 constexpr GameAddr kScreenHeight = 0xC17048;  // int32
 
+// The game's Direct3D 9 device (a pointer to it).
+constexpr GameAddr kDirect3DDevicePtr = 0xC97C28;
+
+// A 32-bit integer of the game that the vehicle spawner sets to 10 after each
+// vehicle it creates.
+constexpr GameAddr kVehicleSpawnInt = 0xB7CB84;
+
 // Player-information records, 400 bytes each.
 constexpr GameAddr kPlayerInfo = 0xB7CD98;
 constexpr std::uint32_t kPlayerInfoSize = 400;
 constexpr std::uint32_t kPlayerInfoVehicle = 0xB0;
+constexpr std::uint32_t kPlayerInfoPed = 0x0;     // the player's ped
+constexpr std::uint32_t kPlayerInfoFlags = 0x38;  // 32-bit flags
+constexpr std::uint32_t kPlayerInfoAlwaysGodBit = 0x10;  // cleared while "Always God Mode" is on
+
+// The HUD colour table: 15 entries of four bytes R, G, B, A.
+constexpr GameAddr kHudColorTable = 0xBAB22C;
+constexpr std::int32_t kHudColorCount = 15;
+constexpr std::uint32_t kHudColorSize = 4;
 
 // Camera record: the byte at +0x59 indexes the active camera entry; entries
 // lie 0x238 bytes apart, each with its field of view at +0x228.

@@ -1,0 +1,90 @@
+// The game's routines, called at their addresses with the calling convention
+// each one has in the game: static functions are __cdecl, member functions are
+// __thiscall with the object first.
+#include <cstdint>
+
+#include "host/memory.h"
+#include "host/routines.h"
+
+namespace host {
+
+namespace {
+
+void* PointerAt(GameAddr addr) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(addr)); }
+
+GameAddr AddressOf(const void* pointer) { return static_cast<GameAddr>(reinterpret_cast<std::uintptr_t>(pointer)); }
+
+template <class Routine>
+Routine RoutineAt(GameAddr addr) {
+    return reinterpret_cast<Routine>(static_cast<std::uintptr_t>(addr));
+}
+
+// A virtual method of a game object: the object starts with the address of
+// its method table, which holds one routine address per slot.
+template <class Routine>
+Routine MethodOf(GameAddr object, std::uint32_t slot) {
+    const GameAddr methodTable = Read<GameAddr>(object);
+    return RoutineAt<Routine>(Read<GameAddr>(methodTable + slot * sizeof(GameAddr)));
+}
+
+}  // namespace
+
+GameAddr GetWeaponInfo(std::int32_t weaponType, std::int8_t skill) {
+    using Routine = void*(__cdecl*)(std::int32_t, std::int8_t);
+    return AddressOf(RoutineAt<Routine>(kGetWeaponInfoRoutine)(weaponType, skill));
+}
+
+void ShowGameMessage(const char* text, std::uint32_t timeMs, std::uint16_t flag1, bool flag2) {
+    using Routine = void(__cdecl*)(const char*, std::uint32_t, std::uint16_t, bool);
+    RoutineAt<Routine>(kShowGameMessageRoutine)(text, timeMs, flag1, flag2);
+}
+
+GameAddr PlayerInfoOfPed(GameAddr ped) {
+    // A method of the player ped.
+    using Routine = void*(__thiscall*)(void* ped);
+    return AddressOf(RoutineAt<Routine>(kPlayerInfoOfPedRoutine)(PointerAt(ped)));
+}
+
+void ScaleVector(GameAddr vector, float factor) {
+    // The vector's own in-place multiply.
+    using Routine = void(__thiscall*)(void* vector, float);
+    RoutineAt<Routine>(kScaleVectorRoutine)(PointerAt(vector), factor);
+}
+
+void SetEntityPosition(GameAddr entity, float x, float y, float z) {
+    // A method of the entity taking a reference to a vector.
+    using Routine = void(__thiscall*)(void* entity, const float* position);
+    const float position[3] = {x, y, z};
+    RoutineAt<Routine>(kSetEntityPositionRoutine)(PointerAt(entity), position);
+}
+
+void RequestModel(std::int32_t model, std::int32_t flags) {
+    using Routine = void(__cdecl*)(std::int32_t, std::int32_t);
+    RoutineAt<Routine>(kRequestModelRoutine)(model, flags);
+}
+
+void LoadRequestedModels(std::int32_t onlyUrgent) {
+    using Routine = void(__cdecl*)(bool);
+    RoutineAt<Routine>(kLoadRequestedModelsRoutine)(onlyUrgent != 0);
+}
+
+bool ModelByName(const char* name, std::int32_t* model) {
+    // Returns the model's information record, null for an unknown name.
+    using Routine = void*(__cdecl*)(const char*, std::int32_t*);
+    std::int32_t found = 0;
+    if (!RoutineAt<Routine>(kModelByNameRoutine)(name, &found)) return false;
+    *model = found;
+    return true;
+}
+
+GameAddr FindPlayerPed(std::int32_t player) {
+    using Routine = void*(__cdecl*)(std::int32_t);
+    return AddressOf(RoutineAt<Routine>(kFindPlayerPedRoutine)(player));
+}
+
+void SetEntityModelIndex(GameAddr entity, std::int32_t model) {
+    using Routine = void(__thiscall*)(void* entity, std::uint32_t model);
+    MethodOf<Routine>(entity, kSetModelIndexMethodSlot)(PointerAt(entity), static_cast<std::uint32_t>(model));
+}
+
+}  // namespace host
