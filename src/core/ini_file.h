@@ -12,18 +12,30 @@ public:
 
     // Names are relative to the game's working directory.
     IniFile(bool load, const std::string& fileName);
+    // A copy or a moved object keeps its own current section.
+    IniFile(const IniFile& other);
+    IniFile(IniFile&& other) noexcept;
+    IniFile& operator=(const IniFile& other);
+    IniFile& operator=(IniFile&& other) noexcept;
+    ~IniFile() = default;
 
+    // False when the file is missing (it reads as empty) or cannot be read;
+    // an object whose file is there but unreadable refuses every Save.
     bool Load();
     void Parse(std::istream& in);
     bool SelectSection(const std::string& name);
     bool UseSection(const std::string& name);
     std::string Get(const std::string& key, const std::string& defaultValue) const;
     bool Set(const std::string& key, const std::string& value);
+    // Writes a temporary file beside the target and moves it over the target
+    // only when every write succeeded; on failure the old file stays as it was.
     bool Save(const std::string& fileName = "") const;
 
     const std::map<std::string, KeyTable>& Sections() const { return sections_; }
 
 private:
+    KeyTable* SameSectionAs(const IniFile& other);
+
     std::string fileName_;
     KeyTable* currentSection_ = nullptr;
     std::map<std::string, KeyTable> sections_;

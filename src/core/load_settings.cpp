@@ -1,10 +1,138 @@
 #include "core/load_settings.h"
 
-void LoadSettings() {}
+#include <algorithm>
+#include <cstring>
+
+#include "core/ini_file.h"
+#include "core/settings.h"
+
+namespace {
+
+constexpr const char* kOptionsSection = "Options";
+
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+struct HexReading {
+    enum class Status { Ok, NoDigits, OutOfRange } status;
+    std::uint32_t value;
+};
+
+HexReading ReadHexadecimal(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    // "0x" counts as a prefix only when a digit follows; otherwise its 0 is the number.
+    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+        HexDigit(text[i + 2]) >= 0) {
+        i += 2;
+    }
+    std::uint64_t value = 0;
+    bool digits = false;
+    bool outOfRange = false;
+    for (; i < text.size() && HexDigit(text[i]) >= 0; ++i) {
+        digits = true;
+        value = value * 16 + static_cast<std::uint64_t>(HexDigit(text[i]));
+        if (value > 0xFFFFFFFFull) {
+            outOfRange = true;
+            value = 0xFFFFFFFFull;  // keeps the sum bounded while the digits run on
+        }
+    }
+    if (!digits) return {HexReading::Status::NoDigits, 0};
+    if (outOfRange) return {HexReading::Status::OutOfRange, 0xFFFFFFFFu};
+    auto number = static_cast<std::uint32_t>(value);
+    if (negative) number = 0u - number;
+    return {HexReading::Status::Ok, number};
+}
+
+// A value with no digit, or out of range for its field, leaves the field as it is.
+void ReadNumber(const IniFile& ini, const char* key, const char* defaultText, std::int32_t& field) {
+    if (auto number = ParseDecimal(ini.Get(key, defaultText))) field = *number;
+}
+
+void ReadFlag(const IniFile& ini, const char* key, const char* defaultText, std::uint8_t& field) {
+    if (auto number = ParseDecimal(ini.Get(key, defaultText))) field = *number != 0 ? 1 : 0;
+}
+
+template <std::size_t Size>
+void ReadText(const IniFile& ini, const char* key, const char* defaultText, char (&field)[Size]) {
+    const std::string value = ini.Get(key, defaultText);
+    const std::size_t length = std::min(value.size(), Size - 1);  // longer values are cut
+    std::memcpy(field, value.data(), length);
+    field[length] = '\0';
+}
+
+void ReadColor(const IniFile& ini, const char* key, const char* defaultText, std::uint32_t& field) {
+    if (auto color = ParseHexadecimal(ini.Get(key, defaultText))) field = *color;
+}
+
+// The second colour reads as 0 without a digit and as 0xFFFFFFFF when too large.
+void ReadSaturatedColor(const IniFile& ini, const char* key, const char* defaultText, std::uint32_t& field) {
+    field = ReadHexadecimal(ini.Get(key, defaultText)).value;
+}
+
+}  // namespace
+
+void LoadFontSettings(const IniFile& ini) {
+    ReadNumber(ini, "FontSize", "35", Settings.FontSize);
+    ReadText(ini, "TextFont", "Arial", Settings.TextFont);
+}
+
+void LoadSettings() {
+    IniFile ini(true, kSettingsFileName);
+    if (!ini.SelectSection(kOptionsSection)) return;
+
+    ReadNumber(ini, "OpenKey", "118", Settings.OpenKey);
+    ReadFlag(ini, "FastBMX", "0", Settings.FastBMX);
+    ReadFlag(ini, "SuperSprint", "0", Settings.SuperSprint);
+    ReadFlag(ini, "AutoLean", "0", Settings.AutoLean);
+    ReadFlag(ini, "PedsRecruitable", "0", Settings.PedsRecruitable);
+    ReadFlag(ini, "NeverWanted", "0", Settings.NeverWanted);
+    ReadFlag(ini, "CarGod", "0", Settings.CarGod);
+    ReadFlag(ini, "NeverDirty", "0", Settings.NeverDirty);
+    ReadFlag(ini, "CarsNeverLocked", "0", Settings.CarsNeverLocked);
+    ReadFlag(ini, "SpecialGod", "0", Settings.SpecialGod);
+    ReadFlag(ini, "AlwaysGod", "0", Settings.AlwaysGod);
+    ReadFlag(ini, "MegaSprint", "0", Settings.MegaSprint);
+    ReadFlag(ini, "NeverTired", "0", Settings.NeverTired);
+    ReadFlag(ini, "FreeCutscenes", "0", Settings.FreeCutscenes);
+    ReadFlag(ini, "FreeCutsceneCam", "0", Settings.FreeCutsceneCam);
+    ReadFlag(ini, "CarFixLoop", "0", Settings.CarFixLoop);
+    ReadFlag(ini, "Triggerbot", "0", Settings.Triggerbot);
+    ReadFlag(ini, "CoordsDisplay", "0", Settings.CoordsDisplay);
+    ReadFlag(ini, "SavedCarGod", "0", Settings.SavedCarGod);
+    ReadFlag(ini, "RemoveSpeedLimit", "0", Settings.RemoveSpeedLimit);
+    ReadFlag(ini, "Wallhack", "0", Settings.Wallhack);
+    ReadFlag(ini, "ObjectWallhack", "0", Settings.ObjectWallhack);
+    ReadFlag(ini, "VehicleWallhack", "0", Settings.VehicleWallhack);
+    ReadFlag(ini, "CompactMenu", "0", Settings.CompactMenu);
+    ReadFlag(ini, "Hotkeys", "1", Settings.Hotkeys);
+    ReadFlag(ini, "UnlimitedAmmo", "0", Settings.UnlimitedAmmo);
+    ReadFlag(ini, "MiddleMouse", "1", Settings.MiddleMouse);
+    ReadFlag(ini, "AITraction", "1", Settings.AITraction);
+    ReadNumber(ini, "PageLength", "25", Settings.PageLength);
+    LoadFontSettings(ini);  // "FontSize" stands here in the key order, "TextFont" below "FreezeWeatherTo"
+    ReadNumber(ini, "MenuSize", "35", Settings.MenuSize);
+    ReadFlag(ini, "FreezeTime", "0", Settings.FreezeTime);
+    ReadNumber(ini, "FreezeHour", "0", Settings.FreezeHour);
+    ReadNumber(ini, "FreezeMin", "0", Settings.FreezeMin);
+    ReadFlag(ini, "FreezeWeather", "0", Settings.FreezeWeather);
+    ReadNumber(ini, "FreezeWeatherTo", "-1", Settings.FreezeWeatherTo);
+    ReadFlag(ini, "SuperSecretHaxingSetting", "1", Settings.SuperSecretHaxingSetting);
+    ReadColor(ini, "TextColor1", "FFFFFFFF", Settings.TextColor1);
+    ReadSaturatedColor(ini, "TextColor2", "7F7F7F7F", Settings.TextColor2);
+}
 
 std::optional<std::int32_t> ParseDecimal(const std::string& text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     std::int64_t value = 0;
@@ -18,4 +146,10 @@ std::optional<std::int32_t> ParseDecimal(const std::string& text) {
     if (negative) value = -value;
     if (value > 2147483647LL) return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::uint32_t> ParseHexadecimal(const std::string& text) {
+    const HexReading reading = ReadHexadecimal(text);
+    if (reading.status != HexReading::Status::Ok) return std::nullopt;
+    return reading.value;
 }
