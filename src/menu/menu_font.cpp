@@ -2,20 +2,51 @@
 // graphics device, released before the device goes away.
 #include "menu/menu_font.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "core/ini_file.h"
+#include "core/load_settings.h"
 #include "core/settings.h"
 
 host::FontHandle MenuFont = 0;
 
 namespace {
 
-constexpr int kFontWeight = 400;
+constexpr int kFontWeight = 700;  // bold
 constexpr std::uint32_t kOutlineColor = 0xFF000000;
+// The font API takes a face name of at most 31 characters.
+constexpr std::size_t kFaceNameSize = 32;
+
+template <std::size_t Size>
+void CopyCut(char (&field)[Size], std::string_view text) {
+    const std::size_t length = std::min(text.size(), Size - 1);
+    std::memcpy(field, text.data(), length);
+    field[length] = '\0';
+}
+
+// Before the first frame has read the settings, the font's two keys come
+// from the file itself. Without an "Options" section the size stays and the
+// face is looked up in the section the file ended with.
+void ReadFontSettingsFromFile() {
+    IniFile ini(true, kSettingsFileName);
+    if (ini.SelectSection("Options")) {
+        if (auto size = ParseDecimal(ini.Get("FontSize", "35"))) Settings.FontSize = *size;
+    }
+    CopyCut(Settings.TextFont, ini.Get("TextFont", "Arial"));
+}
 
 }  // namespace
 
 void CreateMenuFont() {
-    if (MenuFont) ReleaseMenuFont();
-    MenuFont = host::CreateMenuFont(Settings.FontSize, kFontWeight, Settings.TextFont);
+    ReleaseMenuFont();
+    // Once the settings are loaded the values in memory hold, so that a size
+    // or face chosen in the menu survives the device reset that applies it.
+    if (SettingsLoaded == 0) ReadFontSettingsFromFile();
+    char face[kFaceNameSize];
+    CopyCut(face, Settings.TextFont);
+    MenuFont = host::CreateMenuFont(Settings.FontSize, kFontWeight, face);
 }
 
 void ReleaseMenuFont() {

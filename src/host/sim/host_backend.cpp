@@ -9,6 +9,7 @@
 #include "host/routines.h"
 #include "host/script.h"
 #include "host/sim/game.h"
+#include "host/sim/spawn_models.h"
 #include "host/text.h"
 
 namespace host {
@@ -67,6 +68,42 @@ GameAddr GetWeaponInfo(std::int32_t weaponType, std::int8_t skill) {
 void ShowGameMessage(const char* text, std::uint32_t timeMs, std::uint16_t flag1, bool flag2) {
     Game::Current().CallRoutine(kShowGameMessageRoutine,
                                 {Value::OfText(text), Value::OfInt(timeMs), Value::OfInt(flag1), Value::OfInt(flag2)});
+}
+
+GameAddr PlayerInfoOfPed(GameAddr ped) {
+    return static_cast<GameAddr>(Game::Current().CallRoutine(kPlayerInfoOfPedRoutine, {Value::OfInt(ped)}).i);
+}
+
+void ScaleVector(GameAddr vector, float factor) {
+    Game::Current().CallRoutine(kScaleVectorRoutine, {Value::OfInt(vector), Value::OfFloat(factor)});
+}
+
+void SetEntityPosition(GameAddr entity, float x, float y, float z) {
+    Game::Current().CallRoutine(kSetEntityPositionRoutine,
+                                {Value::OfInt(entity), Value::OfFloat(x), Value::OfFloat(y), Value::OfFloat(z)});
+}
+
+void RequestModel(std::int32_t model, std::int32_t flags) {
+    Game::Current().CallRoutine(kRequestModelRoutine, {Value::OfInt(model), Value::OfInt(flags)});
+}
+
+void LoadRequestedModels(std::int32_t onlyUrgent) {
+    Game::Current().CallRoutine(kLoadRequestedModelsRoutine, {Value::OfInt(onlyUrgent)});
+}
+
+bool ModelByName(const char* name, std::int32_t* model) {
+    const std::int64_t found = Game::Current().CallRoutine(kModelByNameRoutine, {Value::OfText(name)}).i;
+    if (found == sim::kNoModel) return false;
+    *model = static_cast<std::int32_t>(found);
+    return true;
+}
+
+GameAddr FindPlayerPed(std::int32_t player) {
+    return static_cast<GameAddr>(Game::Current().CallRoutine(kFindPlayerPedRoutine, {Value::OfInt(player)}).i);
+}
+
+void SetEntityModelIndex(GameAddr entity, std::int32_t model) {
+    Game::Current().CallRoutine(sim::EntityMethodKey(kSetModelIndexMethodSlot), {Value::OfInt(entity), Value::OfInt(model)});
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // Linked into the Linux build of each plug-in only.
 #include "host/sim/plugin_view.h"
 
+#include "actions/action_vehicle.h"
 #include "core/plugin_callbacks.h"
 #include "menu/menu_font.h"
 
@@ -8,7 +9,7 @@ extern "C" __attribute__((visibility("default"))) const PluginView* OrvexPluginV
     static const PluginView view = {
         &Settings,      &GameMode,       &VehicleListLast, &PedListLast, &SettingsLoaded, &MenuState,
         &ListPositions, &TextInputs,     &FeatureToggles,  &EditValues,  &SpawnOptions,   &RunMenuFrame,
-        &PollKeys,      MenuFontCreator(), MenuFontReleaser(),
+        &PollKeys,      MenuFontCreator(), MenuFontReleaser(), &SavedCar,
     };
     return &view;
 }

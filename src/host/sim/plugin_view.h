@@ -25,4 +25,6 @@ struct PluginView {
     void (*pollKeys)();
     void (*createMenuFont)();  // null in the game-font build
     void (*releaseMenuFont)();
+
+    std::int32_t* savedCar;  // the game's handle of the saved car
 };

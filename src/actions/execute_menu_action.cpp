@@ -1,0 +1,145 @@
+#include "actions/execute_menu_action.h"
+
+#include <cstdint>
+
+#include "actions/action_vehicle.h"
+#include "actions/page_codes.h"
+#include "actions/spawn_actions.h"
+#include "core/settings.h"
+#include "menu/list_window.h"
+#include "menu/menu_state.h"
+
+namespace {
+
+using PageAction = void (*)();
+
+// The action of each page code, by code. An empty entry is a page whose
+// action has not been written yet (or, for 47 and 62, no page at all); it
+// does nothing.
+constexpr PageAction kPageActions[kPageCodeCount] = {
+    nullptr,             // 0  Teleporting > "World Teleports"
+    RunCarSpawning,      // 1  Spawn > "Car Spawning"
+    RunChangeCarModel,   // 2  Spawn > "Change Car Model"
+    RunPlayerModel,      // 3  Spawn > "Player Model"
+    nullptr,             // 4  Vehicle Options > "Car God Mode" row 0
+    nullptr,             // 5  Vehicle Options > "Car God Mode" row 1
+    nullptr,             // 6  Vehicle Options > "Car God Mode" row 2
+    nullptr,             // 7  Vehicle Options > "Color 1" to "Color 4"
+    nullptr,             // 8  Vehicle Options > "Color Options" row 0
+    nullptr,             // 9  Vehicle Options > "Color Options" row 1
+    nullptr,             // 10 Misc > "Helpful"
+    nullptr,             // 11 Misc > "Helpful"
+    nullptr,             // 12 Misc > "Helpful"
+    nullptr,             // 13 Misc > "Helpful"
+    nullptr,             // 14 Misc > "Fun"
+    nullptr,             // 15 Misc > "Fun"
+    nullptr,             // 16 Teleporting > "Set Interior ID"
+    nullptr,             // 17 Misc > "Helpful"
+    nullptr,             // 18 Misc > "Helpful"
+    nullptr,             // 19 Weapons > "Give Weapons", "Set Weapon Type"; Trainer Settings > "Ped Weapon"
+    nullptr,             // 20 Weapons > "Max Weapon Skill", "Min Weapon Skill", "Set Weapon Skill"
+    nullptr,             // 21 Time & Weather > "Preset"
+    nullptr,             // 22 Time & Weather > "Weather"
+    RunSavedCarOptions,  // 23 Vehicle Options > "Saved Car Options"
+    nullptr,             // 24 Vehicle Options > "Other" rows 0 and 1
+    nullptr,             // 25 Missions > "Start Missions", "Cancel Current Mission"
+    nullptr,             // 26 Object Spawning > all entries
+    nullptr,             // 27 Misc > "Helpful"
+    RunPopulated,        // 28 Spawn > "Populated"
+    RunWalkstyles,       // 29 Spawn > "Walkstyles"
+    RunPedSpawning,      // 30 Spawn > "Ped Spawning"
+    RunMapSection,       // 31 Spawn > "Load IPL", "Remove IPL"
+    nullptr,             // 32 Player Stats > all entries
+    nullptr,             // 33 Misc > "Helpful"
+    nullptr,             // 34 Misc > "Helpful"
+    nullptr,             // 35 Misc > "Helpful"
+    nullptr,             // 36 Misc > "Helpful"
+    nullptr,             // 37 Misc > "Helpful"
+    nullptr,             // 38 Misc > "Helpful"
+    nullptr,             // 39 Misc > "Fun"
+    nullptr,             // 40 Vehicle Options > "Other" rows 2 to 9
+    RunCustomModel,      // 41 Spawn > "Custom Car", "Custom Player"
+    RunCustomPedOrSpecialModel,  // 42 Spawn > "Custom Ped", the four "Special Model" entries
+    nullptr,             // 43 Misc > "Fun"
+    nullptr,             // 44 Misc > "Fun"
+    RunStoryCars,        // 45 Spawn > "Story Cars"
+    nullptr,             // 46 Recording > "Car Recording"
+    nullptr,             // 47 no page
+    nullptr,             // 48 Misc > "Kill/Explode"
+    nullptr,             // 49 Misc > "Fun"
+    nullptr,             // 50 Misc > "Helpful"
+    nullptr,             // 51 Teleporting > "Saved Teleports", "Save Coords to Slot"
+    nullptr,             // 52 Vehicle Options > "Carcols Entries"
+    nullptr,             // 53 Teleporting > "Horseshoes"
+    nullptr,             // 54 Teleporting > "Snapshots"
+    nullptr,             // 55 Teleporting > "Oysters"
+    nullptr,             // 56 Teleporting > "Player Teleports"
+    nullptr,             // 57 Misc > "HUD Colors"
+    nullptr,             // 58 Misc > "Fun"
+    nullptr,             // 59 Misc > "Fun"
+    nullptr,             // 60 Current Weapon Info > "State: %s"
+    nullptr,             // 61 Current Weapon Info > "Type: %s"
+    nullptr,             // 62 no page
+    nullptr,             // 63 Misc > "Cutscene Input"
+    nullptr,             // 64 Misc > "Cutscene List"
+    nullptr,             // 65 Weapon Info Editor > "Select Weapon"
+    nullptr,             // 66 Weapon Info Editor > "Select Skill"
+    nullptr,             // 67 Weapon Info Editor > "Edit Flags"
+    nullptr,             // 68 Misc > "Cheats"
+    nullptr,             // 69 Handling Editor > "Select Car", "Input Car"
+};
+
+// Last positions of the list windows whose range does not depend on the game
+// mode.
+constexpr std::int32_t kCarColorListLast = 255;
+constexpr std::int32_t kWeatherListLast = 255;
+constexpr std::int32_t kObjectListLast = 14534;
+constexpr std::int32_t kCutsceneListLast = 156;
+constexpr std::int32_t kHandlingListLast = 203;
+
+constexpr std::int32_t kAnyEntry = -1;
+constexpr std::int32_t kPropListEntry = 0;     // Object Spawning > "Prop List"
+constexpr std::int32_t kSelectCarEntry = 0;    // Handling Editor > "Select Car"
+
+// The list windows behind page codes: the entry of column 2 that shows the
+// list (where the code is shared with other entries), its position and its
+// last position.
+struct ListPage {
+    std::int32_t code;
+    std::int32_t entry;
+    std::int32_t* position;
+    const std::int32_t* last;
+};
+
+const ListPage kListPages[] = {
+    {kPageCarSpawning, kAnyEntry, &ListPositions.VehSel, &VehicleListLast},
+    {kPageChangeCarModel, kAnyEntry, &ListPositions.CarModelSel, &VehicleListLast},
+    {kPagePlayerModel, kAnyEntry, &ListPositions.PedSel, &PedListLast},
+    {kPageCarColor, kAnyEntry, &ListPositions.CarColorSel, &kCarColorListLast},
+    {kPageWeather, kAnyEntry, &ListPositions.WeatherSel, &kWeatherListLast},
+    {kPageObjectSpawning, kPropListEntry, &ListPositions.ObjectListPos, &kObjectListLast},
+    {kPagePedSpawning, kAnyEntry, &ListPositions.PedSel, &PedListLast},
+    {kPageCutsceneList, kAnyEntry, &ListPositions.CutsceneSel, &kCutsceneListLast},
+    {kPageHandlingCar, kSelectCarEntry, &ListPositions.VehSel, &kHandlingListLast},
+};
+
+// A list window moves its position one step past an end while it draws and
+// wraps it only on its next run; select in between would act on a position
+// outside the list. Wrap it the way the window does, so the action takes the
+// entry shown highlighted.
+void WrapListPosition(std::int32_t code) {
+    for (const ListPage& page : kListPages) {
+        if (page.code != code || (page.entry != kAnyEntry && page.entry != MenuState.SelSub)) continue;
+        *page.position = WrappedListPosition(*page.position, *page.last);
+        return;
+    }
+}
+
+}  // namespace
+
+void ExecuteMenuAction() {
+    const std::int32_t code = MenuState.ActivePage;
+    if (code < 0 || code >= kPageCodeCount) return;
+    WrapListPosition(code);
+    if (const PageAction action = kPageActions[code]) action();
+}

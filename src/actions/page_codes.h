@@ -1,0 +1,24 @@
+// Page codes: the code a page of the menu's third column writes into
+// `ActivePage` while it is shown, and by which `ExecuteMenuAction` picks the
+// page's action. Codes run from 0 to 69; 47 and 62 name no page.
+#pragma once
+#include <cstdint>
+
+constexpr std::int32_t kPageCodeCount = 70;
+
+constexpr std::int32_t kPageCarSpawning = 1;
+constexpr std::int32_t kPageChangeCarModel = 2;
+constexpr std::int32_t kPagePlayerModel = 3;
+constexpr std::int32_t kPageCarColor = 7;
+constexpr std::int32_t kPagePopulated = 28;
+constexpr std::int32_t kPageWalkstyles = 29;
+constexpr std::int32_t kPageWeather = 22;
+constexpr std::int32_t kPageSavedCarOptions = 23;
+constexpr std::int32_t kPageObjectSpawning = 26;
+constexpr std::int32_t kPagePedSpawning = 30;
+constexpr std::int32_t kPageMapSection = 31;
+constexpr std::int32_t kPageCustomModel = 41;
+constexpr std::int32_t kPageCustomPedOrSpecial = 42;
+constexpr std::int32_t kPageStoryCars = 45;
+constexpr std::int32_t kPageCutsceneList = 64;
+constexpr std::int32_t kPageHandlingCar = 69;

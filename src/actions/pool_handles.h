@@ -1,0 +1,16 @@
+// The game's handles of pool entities: the slot number times 256 plus the
+// slot's flag byte. The flag byte counts the slot's generation, so a handle
+// stops naming anything once the game frees the slot or reuses it for another
+// entity, where a kept address would silently name the newcomer.
+#pragma once
+#include <cstdint>
+
+#include "host/game_addr.h"
+
+constexpr std::int32_t kNoHandle = -1;
+
+// The handle of a vehicle in use; kNoHandle for anything else.
+std::int32_t VehicleHandleOf(GameAddr vehicle);
+
+// The vehicle a handle names while its slot still holds it, else 0.
+GameAddr VehicleAtHandle(std::int32_t handle);

@@ -1,0 +1,347 @@
+#include "actions/spawn_actions.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "actions/action_vehicle.h"
+#include "actions/feature_toggles.h"
+#include "actions/player_ped.h"
+#include "actions/script_commands.h"
+#include "actions/spawn_commands.h"
+#include "actions/spawners.h"
+#include "catalogues/ped_models.h"
+#include "catalogues/vehicle_models.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "host/memory.h"
+#include "host/records/entity.h"
+#include "host/routines.h"
+#include "host/script.h"
+#include "menu/menu_state.h"
+
+namespace {
+
+constexpr std::int32_t kNoModel = -1;
+constexpr std::size_t kMessageSize = 64;
+
+// "Populated": a vehicle with a crew of two.
+struct PopulatedVehicle {
+    std::int32_t vehicleModel;
+    std::int32_t crewModel;
+    std::int32_t crewPedType;
+    bool armedCrew;       // weapons 3 and 22, 1000 rounds each
+    bool alwaysRequest;   // else only the models the game has not loaded
+};
+
+constexpr PopulatedVehicle kPopulatedVehicles[] = {
+    {596, 280, 6, true, true},     // LS Police Car
+    {597, 281, 6, true, true},     // SF Police Car
+    {598, 282, 6, true, true},     // LV Police Car
+    {599, 283, 6, true, true},     // Police Ranger
+    {416, 274, 18, false, false},  // Ambulance
+    {407, 277, 19, false, false},  // Fire Truck
+};
+constexpr std::int32_t kCrewWeapons[] = {3, 22};
+constexpr std::int32_t kCrewRounds = 1000;
+constexpr std::int32_t kFirstPassengerSeat = 0;
+constexpr float kCrewVehicleDistance = 3.0f;  // to the player's right
+
+constexpr const char* kWalkStyleNames[] = {
+    "MAN",   "SHUFFLE",  "OLDMAN",   "GANG1",     "GANG2",     "OLDFATMAN", "FATMAN",
+    "JOGGER", "DRUNKMAN", "BLINDMAN", "SWAT",      "WOMAN",     "SHOPPING",  "BUSYWOMAN",
+    "SEXYWOMAN", "PRO",   "OLDWOMAN", "FATWOMAN",  "JOGWOMAN",  "OLDFATWOMAN", "SKATE",
+};
+
+// Column-2 entries of the "Spawn" category that share a page code.
+enum SpawnEntry : std::int32_t {
+    kLoadIplEntry = 6,
+    kRemoveIplEntry = 7,
+    kCustomCarEntry = 9,
+    kCustomPlayerEntry = 10,
+    kFirstSpecialModelEntry = 12,
+    kLastSpecialModelEntry = 15,
+};
+
+// The special-character slot of each "Special Model" entry, by game mode
+// (0 "SA", 1 "VCS"), and each slot's message.
+constexpr std::int32_t kSpecialModelSlots[2][4] = {{6, 7, 8, 9}, {1, 2, 3, 4}};
+constexpr const char* kSpecialModelMessages[] = {
+    nullptr,
+    "%s loaded as SPECIAL01",
+    "%s loaded as SPECIAL02",
+    "%s loaded as SPECIAL03",
+    "%s loaded as SPECIAL04",
+    nullptr,
+    "%s loaded as SPECIAL06",
+    "%s loaded as SPECIAL07",
+    "%s loaded as SPECIAL08",
+    "%s loaded as SPECIAL09",
+};
+
+// "Story Cars" rows 0 and 1.
+struct StoryCar {
+    std::int32_t model;
+    std::uint8_t colour1, colour2;
+    const char* plate;
+    std::int32_t radio;
+};
+constexpr StoryCar kStoryCars[] = {
+    {600, 84, 84, "_SHERM__", 5},  // Ryder's Picador
+    {492, 59, 34, "GROVE4L_", 3},  // Sweet's Greenwood
+};
+
+// "Story Cars" rows 3 and 4.
+constexpr std::int32_t kStoryRow3Model = 544;
+constexpr std::int32_t kStoryRow4Model = 533;
+constexpr float kStoryRow3Setting = 0.7f;
+constexpr const char* kStoryRow4Plate = "_IMY_AK";
+constexpr float kStoryRow4Health = 2000.0f;
+constexpr std::uint8_t kStoryRow4FlagBit = 0x80;
+constexpr std::uint8_t kStoryRow4Colour1 = 1;
+constexpr std::uint8_t kStoryRow4Colour2 = 8;
+
+void ShowFormatted(const char* format, const char* text) {
+    char message[kMessageSize];
+    std::snprintf(message, sizeof message, format, text);
+    ShowMessage(message);
+}
+
+bool ModelLoaded(std::int32_t model) { return host::RunScriptCommand(spawn_cmd::kModelLoaded, host::Int(model)); }
+
+void RequestModel(std::int32_t model) { host::RunScriptCommand(spawn_cmd::kRequestModel, host::Int(model)); }
+
+bool ModelAvailable(std::int32_t model) {
+    return host::RunScriptCommand(spawn_cmd::kModelAvailable, host::Int(model));
+}
+
+void SetPlayerModel(std::int32_t model) {
+    host::RunScriptCommand(spawn_cmd::kSetPlayerModel, host::Int(0), host::Int(model));
+}
+
+void ProofAndKeep(GameAddr vehicle) {
+    host::RunScriptCommand(spawn_cmd::kVehicleProofs, host::Vehicle(vehicle), host::Int(1), host::Int(1), host::Int(1),
+                           host::Int(1), host::Int(1));
+}
+
+void TakeOverPlacementHeadingAndWarp(GameAddr vehicle) {
+    host::Write<float>(vehicle + entity::kPlacementHeading, host::Read<float>(PlayerPed() + entity::kPlacementHeading));
+    if (SpawnOptions.WarpIntoSpawnedCar)
+        host::RunScriptCommand(cmd::kWarpPedIntoVehicle, host::Ped(PlayerPed()), host::Vehicle(vehicle));
+}
+
+// A story car that is made by hand rather than by the story spawners.
+GameAddr CreateRequestedStoryCar(std::int32_t model, const char* plate) {
+    const PlayerPlace place = GetPlayerPlace();
+    host::RequestModel(model, 0);
+    LoadRequestedModels();
+    if (plate) host::RunScriptCommand(spawn_cmd::kNextNumberPlate, host::Int(model), host::Text(plate));
+    const WorldPoint at = SpawnPoint(place);
+    return CreateVehicleAt(model, at.x, at.y, at.z);
+}
+
+void SpawnStoryRow3() {
+    const GameAddr vehicle = CreateRequestedStoryCar(kStoryRow3Model, nullptr);
+    if (!vehicle) return;
+    host::RunScriptCommand(spawn_cmd::kVehicleFloatSetting, host::Vehicle(vehicle), host::Float(kStoryRow3Setting));
+    ProofAndKeep(vehicle);
+    host::RunScriptCommand(spawn_cmd::kVehicleIntSetting, host::Vehicle(vehicle), host::Int(0));
+    TakeOverPlacementHeadingAndWarp(vehicle);
+}
+
+void SpawnStoryRow4() {
+    const GameAddr vehicle = CreateRequestedStoryCar(kStoryRow4Model, kStoryRow4Plate);
+    if (!vehicle) return;
+    ProofAndKeep(vehicle);
+    host::Write<float>(vehicle + vehicle::kHealth, kStoryRow4Health);
+    host::Write<std::uint8_t>(vehicle + vehicle::kFlags3,
+                              static_cast<std::uint8_t>(host::Read<std::uint8_t>(vehicle + vehicle::kFlags3) |
+                                                        kStoryRow4FlagBit));
+    host::RunScriptCommand(spawn_cmd::kVehicleIntSetting, host::Vehicle(vehicle), host::Int(0));
+    host::Write<std::uint8_t>(vehicle + vehicle::kColor1, kStoryRow4Colour1);
+    host::Write<std::uint8_t>(vehicle + vehicle::kColor2, kStoryRow4Colour2);
+    TakeOverPlacementHeadingAndWarp(vehicle);
+}
+
+void SpawnCustomCar() {
+    const std::int32_t model = LookUpModel(TextInputs.CustomModelInput);
+    if (model == kNoModel) {
+        ShowMessage("Model not found");
+        return;
+    }
+    RequestModel(model);
+    LoadRequestedModels();
+    SpawnVehicle(model);
+}
+
+void SetCustomPlayerModel() {
+    const std::int32_t model = LookUpModel(TextInputs.CustomModelInput);
+    if (model == kNoModel) return;
+    RequestModel(model);
+    LoadRequestedModels();
+    SetPlayerModel(model);
+}
+
+void SpawnCustomPed() {
+    const std::int32_t model = LookUpModel(TextInputs.CustomPedInput);
+    if (model == kNoModel) {
+        ShowMessage("Model not found");
+        return;
+    }
+    RequestModel(model);
+    LoadRequestedModels();
+    SpawnPed(model);
+}
+
+void LoadSpecialModelOfEntry(std::int32_t entry) {
+    const std::int32_t slot = kSpecialModelSlots[GameMode == 1 ? 1 : 0][entry - kFirstSpecialModelEntry];
+    LoadSpecialModel(slot);
+    LoadRequestedModels();
+    ShowFormatted(kSpecialModelMessages[slot], TextInputs.SpecialModelInput);
+}
+
+}  // namespace
+
+void LoadSpecialModel(std::int32_t slot) {
+    host::RunScriptCommand(spawn_cmd::kLoadSpecialCharacter, host::Int(slot), host::Text(TextInputs.SpecialModelInput));
+}
+
+void IplOn() { host::RunScriptCommand(spawn_cmd::kMapSectionOn, host::Text(TextInputs.IplNameInput)); }
+
+void IplOff() { host::RunScriptCommand(spawn_cmd::kMapSectionOff, host::Text(TextInputs.IplNameInput)); }
+
+void SetPlayerWalkStyle(const char* name) {
+    host::RunScriptCommand(spawn_cmd::kSetWalkStyle, host::Ped(host::FindPlayerPed(-1)), host::Text(name));
+}
+
+void RunCarSpawning() {
+    const std::int32_t model = LookUpModel(VehicleModelName(ListPositions.VehSel));
+    if (model == kNoModel) {
+        ShowMessage("Model not found");
+        return;
+    }
+    RequestModel(model);
+    SpawnVehicle(model);
+}
+
+void RunChangeCarModel() {
+    const GameAddr vehicle = GetActionVehicle();
+    if (!VehicleExists(vehicle)) return;
+    const char* name = VehicleModelName(ListPositions.CarModelSel);
+    const std::int32_t model = LookUpModel(name);
+    if (model == kNoModel) {
+        ShowMessage("Model not found");
+        return;
+    }
+    const std::int32_t current = host::Read<std::uint16_t>(vehicle + entity::kModelIndex);
+    if (!host::RunScriptCommand(spawn_cmd::kModelIsCar, host::Int(model)) &&
+        host::RunScriptCommand(spawn_cmd::kModelIsCar, host::Int(current))) {
+        ShowMessage("Can only use with same vehicle type");
+        return;
+    }
+    host::RunScriptCommand(spawn_cmd::kResetPedTasks, host::Ped(PlayerPed()));
+    if (!ModelLoaded(model)) {
+        RequestModel(model);
+        LoadRequestedModels();
+    }
+    host::SetEntityModelIndex(vehicle, model);
+    ShowFormatted("Set car to model %s", name);
+}
+
+void RunPlayerModel() {
+    const std::int32_t model = SelectedPedModel();
+    if (!ModelAvailable(model)) {
+        ShowMessage("Model not found");
+        return;
+    }
+    if (!ModelLoaded(model)) {
+        RequestModel(model);
+        LoadRequestedModels();
+    }
+    SetPlayerModel(model);
+}
+
+void RunPopulated() {
+    const std::int32_t row = MenuState.SelItem;
+    if (row < 0 || row >= static_cast<std::int32_t>(std::size(kPopulatedVehicles))) return;
+    const PopulatedVehicle& spawn = kPopulatedVehicles[row];
+
+    for (const std::int32_t model : {spawn.vehicleModel, spawn.crewModel})
+        if (spawn.alwaysRequest || !ModelLoaded(model)) RequestModel(model);
+    LoadRequestedModels();
+
+    const PlayerPlace place = GetPlayerPlace();
+    const float angle = 90.0f - place.heading;
+    const WorldPoint& at = place.position;
+    const float sine = SinDegrees(angle);
+    const float cosine = CosDegrees(angle);
+    const GameAddr vehicle = CreateVehicleAt(spawn.vehicleModel, at.x + kCrewVehicleDistance * sine,
+                                             at.y + kCrewVehicleDistance * cosine, at.z);
+    if (!vehicle) return;  // the game's vehicle pool is full
+    host::RunScriptCommand(spawn_cmd::kSetVehicleHeading, host::Vehicle(vehicle), host::Float(place.heading));
+
+    const GameAddr driver = CreatePedAt(spawn.crewPedType, spawn.crewModel, at.x, at.y, at.z);
+    if (!driver) return;  // the game's ped pool is full
+    const GameAddr passenger = CreatePedAt(spawn.crewPedType, spawn.crewModel, at.x, at.y, at.z);
+    if (!passenger) return;
+    host::RunScriptCommand(cmd::kWarpPedIntoVehicle, host::Ped(driver), host::Vehicle(vehicle));
+    host::RunScriptCommand(spawn_cmd::kWarpIntoVehicleAsPassenger, host::Ped(passenger), host::Vehicle(vehicle),
+                           host::Int(kFirstPassengerSeat));
+    if (spawn.armedCrew) {
+        for (const GameAddr crew : {driver, passenger})
+            for (const std::int32_t weapon : kCrewWeapons)
+                host::RunScriptCommand(spawn_cmd::kGiveWeapon, host::Ped(crew), host::Int(weapon), host::Int(kCrewRounds));
+    }
+    host::RunScriptCommand(spawn_cmd::kReleasePed, host::Ped(driver));
+    host::RunScriptCommand(spawn_cmd::kReleaseVehicle, host::Vehicle(vehicle));
+}
+
+void RunWalkstyles() {
+    const std::int32_t row = MenuState.SelItem;
+    if (row < 0 || row >= static_cast<std::int32_t>(std::size(kWalkStyleNames))) return;
+    const char* name = kWalkStyleNames[row];
+    host::RunScriptCommand(spawn_cmd::kRequestAnimation, host::Text(name));
+    LoadRequestedModels();
+    SetPlayerWalkStyle(name);
+    ShowMessage("Walkstyle Set");
+}
+
+void RunPedSpawning() {
+    const std::int32_t model = SelectedPedModel();
+    if (!ModelAvailable(model)) {
+        ShowMessage("Model invalid");
+        return;
+    }
+    RequestModel(model);
+    SpawnPed(model);
+}
+
+void RunMapSection() {
+    if (MenuState.SelSub == kLoadIplEntry) IplOn();
+    else if (MenuState.SelSub == kRemoveIplEntry) IplOff();
+}
+
+void RunCustomModel() {
+    if (MenuState.SelSub == kCustomCarEntry) SpawnCustomCar();
+    else if (MenuState.SelSub == kCustomPlayerEntry) SetCustomPlayerModel();
+}
+
+void RunCustomPedOrSpecialModel() {
+    const std::int32_t entry = MenuState.SelSub;
+    if (entry >= kFirstSpecialModelEntry && entry <= kLastSpecialModelEntry) LoadSpecialModelOfEntry(entry);
+    else SpawnCustomPed();
+}
+
+void RunStoryCars() {
+    switch (MenuState.SelItem) {
+    case 0:
+    case 1: {
+        const StoryCar& car = kStoryCars[MenuState.SelItem];
+        SpawnStoryVehicle(car.model, car.colour1, car.colour2, car.plate, car.radio);
+        break;
+    }
+    case 2: SpawnStoryPerennial(); break;
+    case 3: SpawnStoryRow3(); break;
+    case 4: SpawnStoryRow4(); break;
+    default: break;
+    }
+}

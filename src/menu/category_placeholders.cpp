@@ -1,0 +1,23 @@
+// Categories whose pages are not in the menu yet: an empty column 2. Each
+// category moves its section out of here into a file of its own when its
+// pages arrive.
+#include "menu/menu_categories.h"
+
+constinit const CategorySection TeleportingSection{};
+constinit const CategorySection VehicleOptionsSection{};
+constinit const CategorySection MiscSection{};
+constinit const CategorySection WeaponsSection{};
+constinit const CategorySection ClothesSection{};
+constinit const CategorySection TimeWeatherSection{};
+constinit const CategorySection TrainerSettingsSection{};
+constinit const CategorySection MissionsSection{};
+constinit const CategorySection ObjectSpawningSection{};
+constinit const CategorySection PlayerStatsSection{};
+constinit const CategorySection RecordingSection{};
+constinit const CategorySection TargetedPedInfoSection{};
+constinit const CategorySection CurrentWeaponInfoSection{};
+constinit const CategorySection ControllerInfoSection{};
+constinit const CategorySection PlaySoundsSection{};
+constinit const CategorySection CurrentAnimationsSection{};
+constinit const CategorySection WeaponInfoEditorSection{};
+constinit const CategorySection HandlingEditorSection{};

@@ -1,0 +1,35 @@
+#include "menu/menu_page.h"
+#include "menu/menu_rows.h"
+
+namespace {
+
+std::int32_t RowCount(const FixedListPage& page) {
+    return page.numberFormat ? page.count : static_cast<std::int32_t>(page.rows.size());
+}
+
+std::int32_t CodeForCursor(const FixedListPage& page) {
+    const std::int32_t row = MenuState.SelItem;
+    if (page.numberFormat || row < 0 || row >= RowCount(page)) return page.code;
+    const std::int32_t own = page.rows[static_cast<std::size_t>(row)].code;
+    return own != kKeepPageCode ? own : page.code;
+}
+
+}  // namespace
+
+void RunFixedList(const FixedListPage& page) {
+    const std::int32_t count = RowCount(page);
+    if (page.cursor == ItemCursor::Wrap) WrapSelItem(count - 1);
+    if (const std::int32_t code = CodeForCursor(page); code != kKeepPageCode) MenuState.ActivePage = code;
+
+    RowText buffer;
+    for (std::int32_t row = 0; row < count; ++row) {
+        const char* text = nullptr;
+        if (page.numberFormat) {
+            FormatRow(buffer, page.numberFormat, row + 1);
+            text = buffer.text;
+        } else {
+            text = LabelText(page.rows[static_cast<std::size_t>(row)].label, buffer);
+        }
+        if (text) DrawItemRow(text, row);
+    }
+}

@@ -1,0 +1,221 @@
+#include "menu/hotkey_actions.h"
+
+#include <cstdint>
+
+#include "actions/action_vehicle.h"
+#include "actions/feature_toggles.h"
+#include "actions/player_ped.h"
+#include "actions/script_commands.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "host/memory.h"
+#include "host/records/entity.h"
+#include "host/records/game_globals.h"
+#include "host/routines.h"
+#include "host/script.h"
+
+namespace {
+
+constexpr const char* kAirbreakEnabled = "Airbreak Enabled";
+constexpr const char* kAirbreakDisabled = "Airbreak Disabled";
+constexpr const char* kFlipped = "Flip !";
+constexpr const char* kSpecialGodEnabled = "Special God Mode Enabled";
+constexpr const char* kSpecialGodDisabled = "Special God Mode Disabled";
+constexpr const char* kCarFixed = "Car is Fixed";
+constexpr const char* kCarCleaned = "Car is Cleaned";
+constexpr const char* kInfiniteAmmoEnabled = "Infinite Ammo Enabled";
+constexpr const char* kInfiniteAmmoDisabled = "Infinite Ammo Disabled";
+constexpr const char* kAlwaysGodEnabled = "Always God Mode Enabled";
+constexpr const char* kAlwaysGodDisabled = "Always God Mode Disabled";
+constexpr const char* kCollisionEnabled = "Collision Enabled";
+constexpr const char* kCollisionDisabled = "Collision Disabled";
+constexpr const char* kThroughDoor = "Move forward through door";
+constexpr const char* kNeverWantedEnabled = "Never Wanted Enabled";
+constexpr const char* kNeverWantedDisabled = "Never Wanted Disabled";
+constexpr const char* kCarSpeedup = "Car Speedup";
+constexpr const char* kCarSuperbrake = "Car Superbrake";
+
+constexpr std::int32_t kSpecialGodHealthOff = 200;
+constexpr std::int32_t kSpecialGodPlayerHealth = 300;
+constexpr std::int32_t kRefilledRounds = 1000;
+constexpr std::int32_t kMaxWantedLevel = 6;
+constexpr float kDoorStep = 2.0f;
+constexpr float kSpeedupFactor = 1.1f;
+
+void SetProofs(GameAddr ped, std::int32_t collision) {
+    host::RunScriptCommand(cmd::kSetPedProofs, host::Ped(ped), host::Int(0), host::Int(0), host::Int(0),
+                           host::Int(collision), host::Int(0));
+}
+
+// The action vehicle when the game knows it, else 0.
+GameAddr ExistingActionVehicle() {
+    const GameAddr vehicle = GetActionVehicle();
+    return VehicleExists(vehicle) ? vehicle : 0;
+}
+
+void StopVehicle(GameAddr vehicle) {
+    host::RunScriptCommand(cmd::kSetForwardSpeed, host::Vehicle(vehicle), host::Float(0.0f));
+}
+
+// Sets or clears the "Always God Mode" bit of the ped's player-information
+// record; a ped without one is left alone.
+void SetAlwaysGodBit(GameAddr ped, bool set) {
+    const GameAddr info = host::PlayerInfoOfPed(ped);
+    if (info == 0) return;
+    const GameAddr flagsAt = info + game::kPlayerInfoFlags;
+    const auto flags = host::Read<std::uint32_t>(flagsAt);
+    host::Write<std::uint32_t>(flagsAt, set ? flags | game::kPlayerInfoAlwaysGodBit
+                                            : flags & ~game::kPlayerInfoAlwaysGodBit);
+}
+
+}  // namespace
+
+void SwitchAirbreak() {
+    if (FeatureToggles.Airbreak != 0) {
+        FeatureToggles.Airbreak = 0;
+        ShowMessage(kAirbreakDisabled);
+        host::RunScriptCommand(cmd::kFreezePedPosition, host::Ped(PlayerPed()), host::Int(0));
+    } else {
+        FeatureToggles.Airbreak = 1;
+        ShowMessage(kAirbreakEnabled);
+    }
+}
+
+void FlipVehicle() {
+    const GameAddr vehicle = ExistingActionVehicle();
+    if (vehicle == 0) return;
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    host::RunScriptCommand(cmd::kVehiclePosition, host::Vehicle(vehicle), host::OutFloat(&x), host::OutFloat(&y),
+                           host::OutFloat(&z));
+    host::RunScriptCommand(cmd::kReplaceVehicle, host::Vehicle(vehicle), host::Float(x), host::Float(y),
+                           host::Float(z));
+    ShowMessage(kFlipped);
+}
+
+void SwitchSpecialGod() {
+    const GameAddr player = PlayerPed();
+    if (Settings.SpecialGod != 0) {
+        Settings.SpecialGod = 0;
+        host::RunScriptCommand(cmd::kSetPedHealth, host::Ped(player), host::Int(kSpecialGodHealthOff));
+        SetProofs(player, 0);
+        ShowMessage(kSpecialGodDisabled);
+    } else {
+        Settings.SpecialGod = 1;
+        ShowMessage(kSpecialGodEnabled);
+        host::RunScriptCommand(cmd::kPlayerHealth, host::Int(0), host::Int(kSpecialGodPlayerHealth));
+        SetProofs(player, 1);
+    }
+}
+
+void FixVehicle() {
+    const GameAddr vehicle = ExistingActionVehicle();
+    if (vehicle == 0) return;
+    host::RunScriptCommand(cmd::kRepairVehicle, host::Vehicle(vehicle));
+    ShowMessage(kCarFixed);
+}
+
+void CleanVehicle() {
+    const GameAddr vehicle = ExistingActionVehicle();
+    if (vehicle == 0) return;
+    host::RunScriptCommand(cmd::kSetDirtLevel, host::Vehicle(vehicle), host::Float(0.0f));
+    ShowMessage(kCarCleaned);
+}
+
+void SwitchUnlimitedAmmo() {
+    if (Settings.UnlimitedAmmo == 0) {
+        Settings.UnlimitedAmmo = 1;
+        ShowMessage(kInfiniteAmmoEnabled);
+        return;
+    }
+    Settings.UnlimitedAmmo = 0;
+    ShowMessage(kInfiniteAmmoDisabled);
+    // Refill what the player carries in each of his weapon slots.
+    const GameAddr player = PlayerPed();
+    for (std::int32_t slot = 0; slot < ped::kWeaponSlotCount; ++slot) {
+        std::int32_t type = 0, ammo = 0, model = 0;
+        host::RunScriptCommand(cmd::kPedWeaponInSlot, host::Ped(player), host::Int(slot), host::OutInt(&type),
+                               host::OutInt(&ammo), host::OutInt(&model));
+        host::RunScriptCommand(cmd::kSetPedAmmo, host::Ped(player), host::Int(type), host::Int(kRefilledRounds));
+    }
+}
+
+void SwitchAlwaysGod() {
+    const GameAddr player = PlayerPed();
+    if (Settings.AlwaysGod != 0) {
+        Settings.AlwaysGod = 0;
+        ShowMessage(kAlwaysGodDisabled);
+        SetProofs(player, 0);
+        host::RunScriptCommand(cmd::kAlwaysGodSwitch, host::Ped(player), host::Int(0));
+        SetAlwaysGodBit(player, true);
+    } else {
+        Settings.AlwaysGod = 1;
+        ShowMessage(kAlwaysGodEnabled);
+        SetAlwaysGodBit(player, false);
+    }
+}
+
+void SwitchCollision() {
+    const GameAddr flagsAt = PlayerPed() + entity::kFlags;
+    const auto flags = host::Read<std::uint32_t>(flagsAt);
+    if (FeatureToggles.CollisionEnabled == 0) {
+        host::Write<std::uint32_t>(flagsAt, (flags & ~entity::kFlagCollisionOff) | entity::kFlagUsesCollision);
+        ShowMessage(kCollisionEnabled);
+        FeatureToggles.CollisionEnabled = 1;
+    } else {
+        host::Write<std::uint32_t>(flagsAt, flags & ~(entity::kFlagCollisionOff | entity::kFlagUsesCollision));
+        ShowMessage(kCollisionDisabled);
+        FeatureToggles.CollisionEnabled = 0;
+    }
+}
+
+void StepThroughDoor() {
+    const GameAddr player = PlayerPed();
+    GameAddr moved = player;
+    float heading = 0.0f, x = 0.0f, y = 0.0f, z = 0.0f;
+    const bool inVehicle = host::RunScriptCommand(cmd::kPedInAnyVehicle, host::Ped(player));
+    if (inVehicle) {
+        host::RunScriptCommand(cmd::kVehicleOfPed, host::Ped(player), host::OutVehicle(&moved));
+        host::RunScriptCommand(cmd::kVehicleHeading, host::Vehicle(moved), host::OutFloat(&heading));
+        host::RunScriptCommand(cmd::kVehiclePosition, host::Vehicle(moved), host::OutFloat(&x), host::OutFloat(&y),
+                               host::OutFloat(&z));
+    } else {
+        host::RunScriptCommand(cmd::kPedHeading, host::Ped(player), host::OutFloat(&heading));
+        host::RunScriptCommand(cmd::kPedPosition, host::Ped(player), host::OutFloat(&x), host::OutFloat(&y),
+                               host::OutFloat(&z));
+    }
+    const float angle = -heading;
+    float sine = 0.0f, cosine = 0.0f;
+    host::RunScriptCommand(cmd::kSineDegrees, host::Float(angle), host::OutFloat(&sine));
+    host::RunScriptCommand(cmd::kCosineDegrees, host::Float(angle), host::OutFloat(&cosine));
+    host::SetEntityPosition(moved, x + kDoorStep * sine, y + kDoorStep * cosine, z);
+    if (inVehicle) {
+        if (const GameAddr vehicle = ExistingActionVehicle()) StopVehicle(vehicle);
+    }
+    ShowMessage(kThroughDoor);
+}
+
+void SwitchNeverWanted() {
+    if (Settings.NeverWanted == 0) {
+        Settings.NeverWanted = 1;
+        host::RunScriptCommand(cmd::kClearWantedLevel, host::Int(0));
+        ShowMessage(kNeverWantedEnabled);
+    } else {
+        host::RunScriptCommand(cmd::kSetMaxWantedLevel, host::Int(kMaxWantedLevel));
+        ShowMessage(kNeverWantedDisabled);
+        Settings.NeverWanted = 0;
+    }
+}
+
+void SpeedUpVehicle() {
+    const GameAddr vehicle = ExistingActionVehicle();
+    if (vehicle == 0) return;
+    host::ScaleVector(vehicle + entity::kMoveSpeed, kSpeedupFactor);
+    ShowMessage(kCarSpeedup);
+}
+
+void BrakeVehicle() {
+    const GameAddr vehicle = ExistingActionVehicle();
+    if (vehicle == 0) return;
+    StopVehicle(vehicle);
+    ShowMessage(kCarSuperbrake);
+}
