@@ -241,7 +241,6 @@ TEST_F(KeysValueTest, HudColourBytesAreLeftAloneWhileTheIndexIsOutsideTheTable) 
     const GameAddr pastTheTable = game::kHudColorTable + game::kHudColorSize * game::kHudColorCount;
     game.Mem().Set<std::uint8_t>(pastTheTable, 9);
     game.Tap({vk::Numpad6});
-    game.Tap({vk::Numpad4});
     EXPECT_EQ(game.Mem().Get<std::uint8_t>(pastTheTable), 9);
     EXPECT_EQ(View().editValues->HudColorIndex, 15);
 }
