@@ -25,4 +25,11 @@ inline GameAddr RequireVehicle(Game& game, ScriptCall& call, std::size_t i) {
     return RequireEntityOf(game, call, i, Pool::Vehicle, "vehicle");
 }
 
+// Writes a position into three float outputs from argument `first` on.
+inline void GivePosition(ScriptCall& call, std::size_t first, Vec3 pos) {
+    call.SetFloat(first, pos.x);
+    call.SetFloat(first + 1, pos.y);
+    call.SetFloat(first + 2, pos.z);
+}
+
 }  // namespace sim

@@ -23,10 +23,7 @@ GameAddr VehicleOf(Game& g, GameAddr ped) {
 void RegisterPedHandlers(Game& game) {
     // ped position: ped; gives x, y, z
     game.SetScriptHandler(0x00A0, [](Game& g, ScriptCall& call) {
-        const Vec3 pos = g.Position(RequirePed(g, call, 0));
-        call.SetFloat(1, pos.x);
-        call.SetFloat(2, pos.y);
-        call.SetFloat(3, pos.z);
+        GivePosition(call, 1, g.Position(RequirePed(g, call, 0)));
         return true;
     });
     // ped heading: ped; gives degrees

@@ -21,10 +21,7 @@ void RegisterVehicleHandlers(Game& game) {
     });
     // vehicle position: vehicle; gives x, y, z
     game.SetScriptHandler(0x00AA, [](Game& g, ScriptCall& call) {
-        const Vec3 pos = g.Position(RequireVehicle(g, call, 0));
-        call.SetFloat(1, pos.x);
-        call.SetFloat(2, pos.y);
-        call.SetFloat(3, pos.z);
+        GivePosition(call, 1, g.Position(RequireVehicle(g, call, 0)));
         return true;
     });
     // vehicle heading: vehicle; gives degrees
