@@ -1,6 +1,8 @@
 // orvex-sim's screen picture: the last frame's strings drawn at their pixels,
 // in their colours, on the dark screen, written as a PNG file.
 #include <gtest/gtest.h>
+
+#include "support/run_command.h"
 #include <png.h>
 #include <sys/wait.h>
 
@@ -346,21 +348,8 @@ TEST_F(ScreenPngText, BytesAboveAsciiDrawAsTheGamesCodePage) {
     EXPECT_GT(Find(picture, Bright, {0, 200, kWidth, kHeight}).count, 30);
 }
 
-struct SimRun {
-    int status = -1;
-    std::string out;
-};
-
-SimRun RunSim(const std::string& args) {
-    SimRun run;
-    const std::string command = std::string(ORVEX_SIM_PATH) + " " + args + " 2>&1 >/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+CommandRun RunSim(const std::string& args) {
+    return RunCommand(std::string(ORVEX_SIM_PATH) + " " + args + " 2>&1 >/dev/null");
 }
 
 TEST(ScreenPngTool, OrvexSimWritesThePictureOrFailsWithOneLine) {
@@ -368,14 +357,14 @@ TEST(ScreenPngTool, OrvexSimWritesThePictureOrFailsWithOneLine) {
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string path = std::string(dir) + "/menu.png";
 
-    const SimRun written = RunSim("--keys F7 --png '" + path + "'");
+    const CommandRun written = RunSim("--keys F7 --png '" + path + "'");
     EXPECT_EQ(written.status, 0) << written.out;
     ScreenPicture picture;
     ASSERT_TRUE(ReadPng(path, picture));
     EXPECT_EQ(picture.width, 1920);
     EXPECT_EQ(picture.height, 1080);
 
-    const SimRun failed = RunSim("--keys F7 --png '" + std::string(dir) + "/missing/menu.png'");
+    const CommandRun failed = RunSim("--keys F7 --png '" + std::string(dir) + "/missing/menu.png'");
     EXPECT_NE(failed.status, 0);
     EXPECT_EQ(failed.out.rfind("orvex-sim: cannot write ", 0), 0u) << failed.out;
     EXPECT_EQ(std::count(failed.out.begin(), failed.out.end(), '\n'), 1) << failed.out;

@@ -1,5 +1,7 @@
 // orvex-sim from the outside: its options, exit codes and JSON.
 #include <gtest/gtest.h>
+
+#include "support/run_command.h"
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -10,27 +12,14 @@
 
 namespace {
 
-struct SimRun {
-    int status = -1;
-    std::string out;
-};
-
-SimRun RunSim(const std::string& args) {
-    SimRun run;
-    const std::string command = std::string(ORVEX_SIM_PATH) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+CommandRun RunSim(const std::string& args) {
+    return RunCommand(std::string(ORVEX_SIM_PATH) + " " + args + " 2>&1");
 }
 
 TEST(OrvexSimTool, BadKeysAndOptionsGiveOneLineAndStatusTwo) {
     const char* bad[] = {"--keys 'F7 NOPE'", "--build other", "--frobnicate", "--keys", "--keys 'W*0'"};
     for (const char* args : bad) {
-        const SimRun run = RunSim(args);
+        const CommandRun run = RunSim(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << args << ": " << run.out;
     }
@@ -38,7 +27,7 @@ TEST(OrvexSimTool, BadKeysAndOptionsGiveOneLineAndStatusTwo) {
 
 TEST(OrvexSimTool, JsonHoldsTheFiveParts) {
     for (const char* build : {"orvex", "hostfont"}) {
-        const SimRun run = RunSim(std::string("--json --build ") + build + " --keys 'F7 . NUMPAD2*2'");
+        const CommandRun run = RunSim(std::string("--json --build ") + build + " --keys 'F7 . NUMPAD2*2'");
         ASSERT_EQ(run.status, 0) << run.out;
         const auto json = nlohmann::json::parse(run.out);
         for (const char* part : {"screen", "messages", "world", "state", "commands"})
@@ -62,14 +51,14 @@ TEST(OrvexSimTool, SettingsFromTheWorkingDirectoryShowInTheState) {
     std::fputs("[Options]\r\nOpenKey=120\r\nGame=VCS\r\nPageLength=10\r\n", file);
     std::fclose(file);
 
-    const SimRun json = RunSim(std::string("--json --dir ") + dir);
+    const CommandRun json = RunSim(std::string("--json --dir ") + dir);
     ASSERT_EQ(json.status, 0) << json.out;
     const auto state = nlohmann::json::parse(json.out)["state"];
     EXPECT_EQ(state["settings"]["Options"]["OpenKey"], 120);
     EXPECT_EQ(state["settings"]["Options"]["PageLength"], 10);
     EXPECT_EQ(state["game"], "VCS");
 
-    const SimRun text = RunSim(std::string("--dir ") + dir);
+    const CommandRun text = RunSim(std::string("--dir ") + dir);
     EXPECT_NE(text.out.find("[Options]\nAITraction=1\n"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("\nOpenKey=120\n"), std::string::npos);
     std::remove(ini.c_str());

@@ -1,5 +1,6 @@
-// Stand-in for the host's data directory: one temporary directory for the
-// benchmark run, removed at exit.
+// The data directory of a standalone program (the ini fuzzer and benchmark),
+// which runs without a game: one temporary directory per process, removed at
+// exit.
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -12,8 +13,8 @@
 namespace {
 
 std::string MakeDirectory() {
-    char dir[] = "/tmp/orvex-ini-bench-XXXXXX";
-    if (!mkdtemp(dir)) throw std::runtime_error("cannot create a directory for the benchmark");
+    char dir[] = "/tmp/orvex-standalone-XXXXXX";
+    if (!mkdtemp(dir)) throw std::runtime_error("cannot create a temporary data directory");
     static std::string made = dir;
     std::atexit([] {
         std::error_code ignored;
