@@ -1,4 +1,4 @@
-// The game's script commands that the actions, hotkeys and key poller run,
+// The game's script commands that the actions, spawners, hotkeys and key poller run,
 // by opcode. Arguments in order; "gives" lists the outputs.
 #pragma once
 #include <cstdint>
@@ -30,5 +30,46 @@ constexpr std::uint16_t kVehicleOfPed = 0x0811;       // ped; gives the vehicle 
 constexpr std::uint16_t kSetDirtLevel = 0x0878;       // vehicle, level
 constexpr std::uint16_t kReplaceVehicle = 0x088C;     // vehicle, x, y, z
 constexpr std::uint16_t kRepairVehicle = 0x0A30;      // vehicle
+
+// Spawning.
+
+constexpr std::uint16_t kPedExists = 0x056D;          // ped; condition
+constexpr std::uint16_t kDriverOfVehicle = 0x046C;    // vehicle; gives the ped
+
+// Models.
+constexpr std::uint16_t kRequestModel = 0x0247;       // model
+constexpr std::uint16_t kModelLoaded = 0x0248;        // model; condition
+constexpr std::uint16_t kModelAvailable = 0x07DE;     // model; condition
+constexpr std::uint16_t kModelIsCar = 0x0A00;         // model; condition
+constexpr std::uint16_t kLoadSpecialCharacter = 0x023C;  // slot, name
+constexpr std::uint16_t kRequestAnimation = 0x04ED;   // name
+
+// Creation.
+constexpr std::uint16_t kCreateVehicle = 0x00A5;      // model, x, y, z; gives the vehicle
+constexpr std::uint16_t kCreatePed = 0x009A;          // ped type, model, x, y, z; gives the ped
+constexpr std::uint16_t kCreateObject = 0x0107;       // model, x, y, z; gives the object
+
+// What is done with what was created.
+constexpr std::uint16_t kSetVehicleHeading = 0x0175;  // vehicle, degrees
+constexpr std::uint16_t kWarpIntoVehicleAsPassenger = 0x0430;  // ped, vehicle, seat
+constexpr std::uint16_t kGiveWeapon = 0x01B2;         // ped, weapon type, rounds
+constexpr std::uint16_t kReleasePed = 0x01C2;         // ped
+constexpr std::uint16_t kReleaseVehicle = 0x01C3;     // vehicle
+constexpr std::uint16_t kPlayerGroup = 0x07AF;        // player; gives the group
+constexpr std::uint16_t kAddPedToGroup = 0x0631;      // ped, group
+constexpr std::uint16_t kRecruitSetting = 0x0A20;     // 0, 1
+constexpr std::uint16_t kNextNumberPlate = 0x0674;    // model, plate
+constexpr std::uint16_t kRadioStation = 0x041E;       // station
+constexpr std::uint16_t kStoryVehicleSetting = 0x053F;  // vehicle, 0 or 1
+constexpr std::uint16_t kVehicleFloatSetting = 0x08A4;  // vehicle, value
+constexpr std::uint16_t kVehicleProofs = 0x02AC;      // vehicle, five proofs
+constexpr std::uint16_t kVehicleIntSetting = 0x0852;  // vehicle, value
+
+// The player.
+constexpr std::uint16_t kResetPedTasks = 0x0792;      // ped
+constexpr std::uint16_t kSetPlayerModel = 0x09C7;     // player, model
+constexpr std::uint16_t kSetWalkStyle = 0x0245;       // ped, style name
+constexpr std::uint16_t kMapSectionOn = 0x0776;       // name
+constexpr std::uint16_t kMapSectionOff = 0x0777;      // name
 
 }  // namespace cmd

@@ -7,7 +7,6 @@
 #include "actions/feature_toggles.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
-#include "actions/spawn_commands.h"
 #include "actions/spawners.h"
 #include "catalogues/ped_models.h"
 #include "catalogues/vehicle_models.h"
@@ -106,20 +105,20 @@ void ShowFormatted(const char* format, const char* text) {
     ShowMessage(message);
 }
 
-bool ModelLoaded(std::int32_t model) { return host::RunScriptCommand(spawn_cmd::kModelLoaded, host::Int(model)); }
+bool ModelLoaded(std::int32_t model) { return host::RunScriptCommand(cmd::kModelLoaded, host::Int(model)); }
 
-void RequestModel(std::int32_t model) { host::RunScriptCommand(spawn_cmd::kRequestModel, host::Int(model)); }
+void RequestModel(std::int32_t model) { host::RunScriptCommand(cmd::kRequestModel, host::Int(model)); }
 
 bool ModelAvailable(std::int32_t model) {
-    return host::RunScriptCommand(spawn_cmd::kModelAvailable, host::Int(model));
+    return host::RunScriptCommand(cmd::kModelAvailable, host::Int(model));
 }
 
 void SetPlayerModel(std::int32_t model) {
-    host::RunScriptCommand(spawn_cmd::kSetPlayerModel, host::Int(0), host::Int(model));
+    host::RunScriptCommand(cmd::kSetPlayerModel, host::Int(0), host::Int(model));
 }
 
 void ProofAndKeep(GameAddr vehicle) {
-    host::RunScriptCommand(spawn_cmd::kVehicleProofs, host::Vehicle(vehicle), host::Int(1), host::Int(1), host::Int(1),
+    host::RunScriptCommand(cmd::kVehicleProofs, host::Vehicle(vehicle), host::Int(1), host::Int(1), host::Int(1),
                            host::Int(1), host::Int(1));
 }
 
@@ -134,7 +133,7 @@ GameAddr CreateRequestedStoryCar(std::int32_t model, const char* plate) {
     const PlayerPlace place = GetPlayerPlace();
     host::RequestModel(model, 0);
     LoadRequestedModels();
-    if (plate) host::RunScriptCommand(spawn_cmd::kNextNumberPlate, host::Int(model), host::Text(plate));
+    if (plate) host::RunScriptCommand(cmd::kNextNumberPlate, host::Int(model), host::Text(plate));
     const WorldPoint at = SpawnPoint(place);
     return CreateVehicleAt(model, at.x, at.y, at.z);
 }
@@ -142,9 +141,9 @@ GameAddr CreateRequestedStoryCar(std::int32_t model, const char* plate) {
 void SpawnStoryRow3() {
     const GameAddr vehicle = CreateRequestedStoryCar(kStoryRow3Model, nullptr);
     if (!vehicle) return;
-    host::RunScriptCommand(spawn_cmd::kVehicleFloatSetting, host::Vehicle(vehicle), host::Float(kStoryRow3Setting));
+    host::RunScriptCommand(cmd::kVehicleFloatSetting, host::Vehicle(vehicle), host::Float(kStoryRow3Setting));
     ProofAndKeep(vehicle);
-    host::RunScriptCommand(spawn_cmd::kVehicleIntSetting, host::Vehicle(vehicle), host::Int(0));
+    host::RunScriptCommand(cmd::kVehicleIntSetting, host::Vehicle(vehicle), host::Int(0));
     TakeOverPlacementHeadingAndWarp(vehicle);
 }
 
@@ -156,7 +155,7 @@ void SpawnStoryRow4() {
     host::Write<std::uint8_t>(vehicle + vehicle::kFlags3,
                               static_cast<std::uint8_t>(host::Read<std::uint8_t>(vehicle + vehicle::kFlags3) |
                                                         kStoryRow4FlagBit));
-    host::RunScriptCommand(spawn_cmd::kVehicleIntSetting, host::Vehicle(vehicle), host::Int(0));
+    host::RunScriptCommand(cmd::kVehicleIntSetting, host::Vehicle(vehicle), host::Int(0));
     host::Write<std::uint8_t>(vehicle + vehicle::kColor1, kStoryRow4Colour1);
     host::Write<std::uint8_t>(vehicle + vehicle::kColor2, kStoryRow4Colour2);
     TakeOverPlacementHeadingAndWarp(vehicle);
@@ -202,15 +201,15 @@ void LoadSpecialModelOfEntry(std::int32_t entry) {
 }  // namespace
 
 void LoadSpecialModel(std::int32_t slot) {
-    host::RunScriptCommand(spawn_cmd::kLoadSpecialCharacter, host::Int(slot), host::Text(TextInputs.SpecialModelInput));
+    host::RunScriptCommand(cmd::kLoadSpecialCharacter, host::Int(slot), host::Text(TextInputs.SpecialModelInput));
 }
 
-void IplOn() { host::RunScriptCommand(spawn_cmd::kMapSectionOn, host::Text(TextInputs.IplNameInput)); }
+void IplOn() { host::RunScriptCommand(cmd::kMapSectionOn, host::Text(TextInputs.IplNameInput)); }
 
-void IplOff() { host::RunScriptCommand(spawn_cmd::kMapSectionOff, host::Text(TextInputs.IplNameInput)); }
+void IplOff() { host::RunScriptCommand(cmd::kMapSectionOff, host::Text(TextInputs.IplNameInput)); }
 
 void SetPlayerWalkStyle(const char* name) {
-    host::RunScriptCommand(spawn_cmd::kSetWalkStyle, host::Ped(host::FindPlayerPed(-1)), host::Text(name));
+    host::RunScriptCommand(cmd::kSetWalkStyle, host::Ped(host::FindPlayerPed(-1)), host::Text(name));
 }
 
 void RunCarSpawning() {
@@ -233,12 +232,12 @@ void RunChangeCarModel() {
         return;
     }
     const std::int32_t current = host::Read<std::uint16_t>(vehicle + entity::kModelIndex);
-    if (!host::RunScriptCommand(spawn_cmd::kModelIsCar, host::Int(model)) &&
-        host::RunScriptCommand(spawn_cmd::kModelIsCar, host::Int(current))) {
+    if (!host::RunScriptCommand(cmd::kModelIsCar, host::Int(model)) &&
+        host::RunScriptCommand(cmd::kModelIsCar, host::Int(current))) {
         ShowMessage("Can only use with same vehicle type");
         return;
     }
-    host::RunScriptCommand(spawn_cmd::kResetPedTasks, host::Ped(PlayerPed()));
+    host::RunScriptCommand(cmd::kResetPedTasks, host::Ped(PlayerPed()));
     if (!ModelLoaded(model)) {
         RequestModel(model);
         LoadRequestedModels();
@@ -277,29 +276,29 @@ void RunPopulated() {
     const GameAddr vehicle = CreateVehicleAt(spawn.vehicleModel, at.x + kCrewVehicleDistance * sine,
                                              at.y + kCrewVehicleDistance * cosine, at.z);
     if (!vehicle) return;  // the game's vehicle pool is full
-    host::RunScriptCommand(spawn_cmd::kSetVehicleHeading, host::Vehicle(vehicle), host::Float(place.heading));
+    host::RunScriptCommand(cmd::kSetVehicleHeading, host::Vehicle(vehicle), host::Float(place.heading));
 
     const GameAddr driver = CreatePedAt(spawn.crewPedType, spawn.crewModel, at.x, at.y, at.z);
     if (!driver) return;  // the game's ped pool is full
     const GameAddr passenger = CreatePedAt(spawn.crewPedType, spawn.crewModel, at.x, at.y, at.z);
     if (!passenger) return;
     host::RunScriptCommand(cmd::kWarpPedIntoVehicle, host::Ped(driver), host::Vehicle(vehicle));
-    host::RunScriptCommand(spawn_cmd::kWarpIntoVehicleAsPassenger, host::Ped(passenger), host::Vehicle(vehicle),
+    host::RunScriptCommand(cmd::kWarpIntoVehicleAsPassenger, host::Ped(passenger), host::Vehicle(vehicle),
                            host::Int(kFirstPassengerSeat));
     if (spawn.armedCrew) {
         for (const GameAddr crew : {driver, passenger})
             for (const std::int32_t weapon : kCrewWeapons)
-                host::RunScriptCommand(spawn_cmd::kGiveWeapon, host::Ped(crew), host::Int(weapon), host::Int(kCrewRounds));
+                host::RunScriptCommand(cmd::kGiveWeapon, host::Ped(crew), host::Int(weapon), host::Int(kCrewRounds));
     }
-    host::RunScriptCommand(spawn_cmd::kReleasePed, host::Ped(driver));
-    host::RunScriptCommand(spawn_cmd::kReleaseVehicle, host::Vehicle(vehicle));
+    host::RunScriptCommand(cmd::kReleasePed, host::Ped(driver));
+    host::RunScriptCommand(cmd::kReleaseVehicle, host::Vehicle(vehicle));
 }
 
 void RunWalkstyles() {
     const std::int32_t row = MenuState.SelItem;
     if (row < 0 || row >= static_cast<std::int32_t>(std::size(kWalkStyleNames))) return;
     const char* name = kWalkStyleNames[row];
-    host::RunScriptCommand(spawn_cmd::kRequestAnimation, host::Text(name));
+    host::RunScriptCommand(cmd::kRequestAnimation, host::Text(name));
     LoadRequestedModels();
     SetPlayerWalkStyle(name);
     ShowMessage("Walkstyle Set");

@@ -4,7 +4,6 @@
 #include "actions/feature_toggles.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
-#include "actions/spawn_commands.h"
 #include "catalogues/ped_models.h"
 #include "core/settings.h"
 #include "host/memory.h"
@@ -36,9 +35,9 @@ struct StoryVehicle {
 };
 
 void CreateStoryVehicle(const StoryVehicle& story) {
-    if (story.plate) host::RunScriptCommand(spawn_cmd::kNextNumberPlate, host::Int(story.model), host::Text(story.plate));
+    if (story.plate) host::RunScriptCommand(cmd::kNextNumberPlate, host::Int(story.model), host::Text(story.plate));
     const PlayerPlace place = GetPlayerPlace();
-    host::RunScriptCommand(spawn_cmd::kRequestModel, host::Int(story.model));
+    host::RunScriptCommand(cmd::kRequestModel, host::Int(story.model));
     LoadRequestedModels();
     const WorldPoint at = SpawnPoint(place);
     const GameAddr vehicle = CreateVehicleAt(story.model, at.x, at.y, at.z);
@@ -46,8 +45,8 @@ void CreateStoryVehicle(const StoryVehicle& story) {
     host::Write<std::uint8_t>(vehicle + vehicle::kColor1, story.colour1);
     host::Write<std::uint8_t>(vehicle + vehicle::kColor2, story.colour2);
     host::Write<float>(vehicle + entity::kPlacementHeading, host::Read<float>(PlayerPed() + entity::kPlacementHeading));
-    host::RunScriptCommand(spawn_cmd::kStoryVehicleSetting, host::Vehicle(vehicle), host::Int(story.storySetting));
-    if (story.radio >= 0) host::RunScriptCommand(spawn_cmd::kRadioStation, host::Int(story.radio));
+    host::RunScriptCommand(cmd::kStoryVehicleSetting, host::Vehicle(vehicle), host::Int(story.storySetting));
+    if (story.radio >= 0) host::RunScriptCommand(cmd::kRadioStation, host::Int(story.radio));
     if (SpawnOptions.WarpIntoSpawnedCar)
         host::RunScriptCommand(cmd::kWarpPedIntoVehicle, host::Ped(PlayerPed()), host::Vehicle(vehicle));
 }
@@ -75,15 +74,15 @@ void SpawnVehicle(std::int32_t model) {
     const GameAddr vehicle = CreateVehicleAt(model, at.x, at.y, at.z);
     if (!vehicle) return;  // the game's vehicle pool is full
     host::Write<std::int32_t>(game::kVehicleSpawnInt, kVehicleSpawnValue);
-    host::RunScriptCommand(spawn_cmd::kSetVehicleHeading, host::Vehicle(vehicle), host::Float(place.heading));
+    host::RunScriptCommand(cmd::kSetVehicleHeading, host::Vehicle(vehicle), host::Float(place.heading));
     if (SpawnOptions.WarpIntoSpawnedCar)
         host::RunScriptCommand(cmd::kWarpPedIntoVehicle, host::Ped(PlayerPed()), host::Vehicle(vehicle));
 }
 
 void SpawnPed(std::int32_t model) {
     const PlayerPlace place = GetPlayerPlace();
-    if (!host::RunScriptCommand(spawn_cmd::kModelLoaded, host::Int(model)))
-        host::RunScriptCommand(spawn_cmd::kRequestModel, host::Int(model));
+    if (!host::RunScriptCommand(cmd::kModelLoaded, host::Int(model)))
+        host::RunScriptCommand(cmd::kRequestModel, host::Int(model));
     LoadRequestedModels();
     const std::int32_t pedType = Settings.PedsRecruitable ? kRecruitablePedType : kReleasedPedType;
 
@@ -91,8 +90,8 @@ void SpawnPed(std::int32_t model) {
     bool driverSeatEmpty = false;
     if (VehicleExists(vehicle)) {
         GameAddr driver = 0;
-        host::RunScriptCommand(spawn_cmd::kDriverOfVehicle, host::Vehicle(vehicle), host::OutPed(&driver));
-        driverSeatEmpty = !host::RunScriptCommand(spawn_cmd::kPedExists, host::Ped(driver));
+        host::RunScriptCommand(cmd::kDriverOfVehicle, host::Vehicle(vehicle), host::OutPed(&driver));
+        driverSeatEmpty = !host::RunScriptCommand(cmd::kPedExists, host::Ped(driver));
     }
     GameAddr ped = 0;
     if (driverSeatEmpty) {
@@ -105,16 +104,16 @@ void SpawnPed(std::int32_t model) {
         if (!ped) return;
     }
 
-    host::RunScriptCommand(spawn_cmd::kGiveWeapon, host::Ped(ped), host::Int(SpawnOptions.PedWeapon),
+    host::RunScriptCommand(cmd::kGiveWeapon, host::Ped(ped), host::Int(SpawnOptions.PedWeapon),
                            host::Int(kPedWeaponRounds));
     if (pedType == kReleasedPedType) {
-        host::RunScriptCommand(spawn_cmd::kReleasePed, host::Ped(ped));
+        host::RunScriptCommand(cmd::kReleasePed, host::Ped(ped));
     } else {
         std::int32_t group = 0;
-        host::RunScriptCommand(spawn_cmd::kPlayerGroup, host::Int(0), host::OutInt(&group));
+        host::RunScriptCommand(cmd::kPlayerGroup, host::Int(0), host::OutInt(&group));
         // The ped first, then the group.
-        host::RunScriptCommand(spawn_cmd::kAddPedToGroup, host::Ped(ped), host::Int(group));
-        host::RunScriptCommand(spawn_cmd::kRecruitSetting, host::Int(0), host::Int(1));
+        host::RunScriptCommand(cmd::kAddPedToGroup, host::Ped(ped), host::Int(group));
+        host::RunScriptCommand(cmd::kRecruitSetting, host::Int(0), host::Int(1));
     }
 }
 
@@ -133,7 +132,7 @@ std::int32_t SelectedPedModel() {
 
 GameAddr CreateVehicleAt(std::int32_t model, float x, float y, float z) {
     GameAddr vehicle = 0;
-    host::RunScriptCommand(spawn_cmd::kCreateVehicle, host::Int(model), host::Float(x), host::Float(y), host::Float(z),
+    host::RunScriptCommand(cmd::kCreateVehicle, host::Int(model), host::Float(x), host::Float(y), host::Float(z),
                            host::OutVehicle(&vehicle));
     return vehicle;
 }
@@ -147,14 +146,14 @@ GameAddr CreateVehicleAtPlayer(std::int32_t model) {
 
 GameAddr CreatePedAt(std::int32_t pedType, std::int32_t model, float x, float y, float z) {
     GameAddr ped = 0;
-    host::RunScriptCommand(spawn_cmd::kCreatePed, host::Int(pedType), host::Int(model), host::Float(x), host::Float(y),
+    host::RunScriptCommand(cmd::kCreatePed, host::Int(pedType), host::Int(model), host::Float(x), host::Float(y),
                            host::Float(z), host::OutPed(&ped));
     return ped;
 }
 
 GameAddr CreateObjectAt(std::int32_t model, float x, float y, float z) {
     GameAddr object = 0;
-    host::RunScriptCommand(spawn_cmd::kCreateObject, host::Int(model), host::Float(x), host::Float(y), host::Float(z),
+    host::RunScriptCommand(cmd::kCreateObject, host::Int(model), host::Float(x), host::Float(y), host::Float(z),
                            host::OutObject(&object));
     return object;
 }

@@ -6,6 +6,7 @@
 #include "actions/feature_toggles.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
+#include "actions/spawners.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "host/memory.h"
@@ -184,9 +185,8 @@ void StepThroughDoor() {
                                host::OutFloat(&z));
     }
     const float angle = -heading;
-    float sine = 0.0f, cosine = 0.0f;
-    host::RunScriptCommand(cmd::kSineDegrees, host::Float(angle), host::OutFloat(&sine));
-    host::RunScriptCommand(cmd::kCosineDegrees, host::Float(angle), host::OutFloat(&cosine));
+    const float sine = SinDegrees(angle);
+    const float cosine = CosDegrees(angle);
     host::SetEntityPosition(moved, x + kDoorStep * sine, y + kDoorStep * cosine, z);
     if (inVehicle) {
         if (const GameAddr vehicle = ExistingActionVehicle()) StopVehicle(vehicle);

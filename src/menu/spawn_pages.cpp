@@ -3,7 +3,7 @@
 // the "Warp into Car" switch.
 #include "actions/feature_toggles.h"
 #include "actions/page_codes.h"
-#include "actions/spawn_commands.h"
+#include "actions/script_commands.h"
 #include "actions/spawners.h"
 #include "catalogues/ped_models.h"
 #include "catalogues/vehicle_models.h"
@@ -21,7 +21,7 @@ constexpr const char* kLoadPrompt = "Press NUM5 to load";
 // the names the game does not know.
 bool ModelNotLoaded(std::int32_t, const char* name) {
     const std::int32_t model = LookUpModel(name);
-    return model == -1 || !host::RunScriptCommand(spawn_cmd::kModelLoaded, host::Int(model));
+    return model == -1 || !host::RunScriptCommand(cmd::kModelLoaded, host::Int(model));
 }
 
 bool VcsMode() { return GameMode == 1; }
