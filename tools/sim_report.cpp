@@ -6,6 +6,7 @@
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
 #include "host/sim/plugin_view.h"
+#include "report_fields.h"
 
 using nlohmann::json;
 
@@ -51,6 +52,7 @@ json EntityJson(const sim::Game& game, GameAddr entity, sim::Pool pool) {
     } else {
         e["health"] = game.Mem().Get<float>(entity + 0x154);
     }
+    for (EntityFields fields : RegisteredEntityFields()) fields(game, entity, pool, e);
     return e;
 }
 
@@ -89,6 +91,7 @@ json WorldJson(const sim::Game& game) {
             list.push_back(EntityJson(game, entity, static_cast<sim::Pool>(p)));
         world[names[p]] = list;
     }
+    for (WorldFields fields : RegisteredWorldFields()) fields(game, world);
     return world;
 }
 
@@ -126,7 +129,7 @@ json StateJson(const sim::Game& game) {
         {"WarpIntoSpawnedCar", view.spawnOptions->WarpIntoSpawnedCar}, {"PedWeapon", view.spawnOptions->PedWeapon},
     };
     const ListPositionsRecord& l = *view.lists;
-    return {
+    json state = {
         {"build", game.LoadedBuild() == sim::Build::Orvex ? "orvex" : "hostfont"},
         {"settingsLoaded", *view.settingsLoaded},
         {"game", *view.gameMode == 1 ? "VCS" : "SA"},
@@ -141,6 +144,8 @@ json StateJson(const sim::Game& game) {
         {"settings", {{"Options", options}}},
         {"toggles", toggles},
     };
+    for (StateFields fields : RegisteredStateFields()) fields(game, view, state);
+    return state;
 }
 
 json CommandsJson(const sim::Game& game) {

@@ -1,17 +1,16 @@
 #include "actions/action_vehicle.h"
 
-#include "actions/feature_toggles.h"
+#include "state/feature_toggles.h"
 #include "actions/player_ped.h"
 #include "actions/pool_handles.h"
 #include "actions/script_commands.h"
 #include "core/messages.h"
-#include "core/settings.h"
+#include "state/settings.h"
 #include "host/memory.h"
 #include "host/records/game_globals.h"
 #include "host/script.h"
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 
-std::int32_t SavedCar = kNoHandle;
 
 namespace {
 

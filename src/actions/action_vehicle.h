@@ -4,11 +4,8 @@
 #include <cstdint>
 
 #include "host/game_addr.h"
+#include "state/saved_car.h"
 
-// The car kept by "Save Current Car": the game's handle of it, so that a slot
-// the game frees or gives to another vehicle no longer counts as the saved
-// car. kNoHandle until a car is saved.
-extern std::int32_t SavedCar;
 
 // Whether the game still knows the vehicle (false for 0).
 bool VehicleExists(GameAddr vehicle);

@@ -1,28 +1,10 @@
-// The vehicle path recorder's slots.
+// The vehicle path recorder: recording, playback and the slots' reset.
 #pragma once
-#include <cstdint>
-
-#include "host/game_addr.h"
-
-constexpr int kRecSlotCount = 64;
-constexpr std::int32_t kRecDefaultModel = 477;
-
-struct CarRecSlot {
-    GameAddr vehicle = 0;
-    std::int32_t modelIndex = kRecDefaultModel;
-    std::int32_t recordedFrames = 0;
-};
-
-struct RecorderStateRecord {
-    std::int32_t CurrentRecSlot = 0;
-    std::uint8_t RecordingActive = 0;
-    std::uint8_t PlaybackActive = 0;
-    std::uint8_t PlaybackPaused = 0;
-    std::int32_t RecFrameCounter = 0;
-    CarRecSlot CarRecSlots[kRecSlotCount];
-};
-
-extern RecorderStateRecord RecorderState;
+#include "state/recorder_state.h"
 
 // Resets every slot to empty with the default model.
 void InitCarRecSlots();
+
+// The recorder's per-frame step (record or play back), run by the per-frame
+// effects.
+void RecorderTick();

@@ -5,9 +5,9 @@
 #include "actions/action_vehicle.h"
 #include "actions/page_codes.h"
 #include "actions/spawn_actions.h"
-#include "core/settings.h"
+#include "state/settings.h"
 #include "menu/list_window.h"
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 
 namespace {
 

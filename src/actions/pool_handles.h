@@ -7,7 +7,7 @@
 
 #include "host/game_addr.h"
 
-constexpr std::int32_t kNoHandle = -1;
+#include "state/game_handle.h"
 
 // The handle of a vehicle in use; kNoHandle for anything else.
 std::int32_t VehicleHandleOf(GameAddr vehicle);

@@ -1,17 +1,17 @@
 #include "actions/spawners.h"
 
 #include "actions/action_vehicle.h"
-#include "actions/feature_toggles.h"
+#include "state/feature_toggles.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
 #include "catalogues/ped_models.h"
-#include "core/settings.h"
+#include "state/settings.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/records/game_globals.h"
 #include "host/routines.h"
 #include "host/script.h"
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 
 namespace {
 

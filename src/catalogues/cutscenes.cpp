@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "catalogues/catalogue_lookup.h"
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "catalogues/catalogue_lookup.h"
-#include "core/settings.h"
+#include "state/settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/ini_file.h"
-#include "core/settings.h"
+#include "state/settings.h"
 
 namespace {
 

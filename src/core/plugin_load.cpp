@@ -1,5 +1,5 @@
 #include "actions/car_recorder.h"
-#include "actions/feature_toggles.h"
+#include "state/feature_toggles.h"
 #include "core/plugin_callbacks.h"
 #include "host/events.h"
 #include "host/routines.h"

@@ -1,18 +1,18 @@
 // The frame callback: per-frame effects, the closed columns' cursors, the
 // one-time settings load and the typed cheat code.
 
-#include "actions/feature_toggles.h"
+#include "state/feature_toggles.h"
 #include "actions/frame_effects.h"
 #include "core/ini_file.h"
 #include "core/load_settings.h"
 #include "core/plugin_callbacks.h"
-#include "core/settings.h"
+#include "state/settings.h"
 #include "core/tag_ped.h"
 #include "host/memory.h"
 #include "host/modules.h"
 #include "host/records/game_globals.h"
 #include "host/script.h"
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 
 namespace {
 

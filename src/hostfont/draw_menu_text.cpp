@@ -1,6 +1,6 @@
 // The game-font build's menu text: printed with the game's own font, so there
 // is no font object to make or release.
-#include "core/settings.h"
+#include "state/settings.h"
 #include "menu/menu_font.h"
 
 namespace {

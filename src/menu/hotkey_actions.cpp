@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "actions/action_vehicle.h"
-#include "actions/feature_toggles.h"
+#include "state/feature_toggles.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
 #include "core/messages.h"
-#include "core/settings.h"
+#include "state/settings.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/records/game_globals.h"

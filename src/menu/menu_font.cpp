@@ -8,7 +8,7 @@
 
 #include "core/ini_file.h"
 #include "core/load_settings.h"
-#include "core/settings.h"
+#include "state/settings.h"
 
 host::FontHandle MenuFont = 0;
 

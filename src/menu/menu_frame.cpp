@@ -2,10 +2,10 @@
 #include "menu/menu_frame.h"
 
 #include "core/plugin_callbacks.h"
-#include "core/settings.h"
+#include "state/settings.h"
 #include "menu/menu_font.h"
 #include "menu/menu_rows.h"
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 #include "menu/screen_overlays.h"
 
 void RunMenuColumns(const CategoryTable& categories) {

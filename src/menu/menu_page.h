@@ -11,7 +11,7 @@
 #include <span>
 #include <variant>
 
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 #include "menu/row_text.h"
 
 // No page code: the page leaves ActivePage as it is.

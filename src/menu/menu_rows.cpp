@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/settings.h"
+#include "state/settings.h"
 #include "menu/menu_font.h"
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 
 namespace {
 

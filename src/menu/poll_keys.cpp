@@ -6,16 +6,16 @@
 #include <cstdint>
 
 #include "actions/execute_menu_action.h"
-#include "actions/feature_toggles.h"
+#include "state/feature_toggles.h"
 #include "core/messages.h"
 #include "core/plugin_callbacks.h"
-#include "core/settings.h"
+#include "state/settings.h"
 #include "host/keys.h"
 #include "host/memory.h"
 #include "host/records/game_globals.h"
 #include "host/virtual_keys.h"
 #include "menu/hotkey_actions.h"
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The "Spawn" category: the vehicle and ped lists, the fixed lists of crewed
 // vehicles, walk styles and story cars, the text fields for typed names, and
 // the "Warp into Car" switch.
-#include "actions/feature_toggles.h"
+#include "state/feature_toggles.h"
 #include "actions/page_codes.h"
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
 #include "catalogues/ped_models.h"
 #include "catalogues/vehicle_models.h"
-#include "core/settings.h"
+#include "state/settings.h"
 #include "host/script.h"
 #include "menu/category_section.h"
 #include "menu/menu_categories.h"

@@ -7,7 +7,7 @@
 
 #include "catalogues/cutscenes.h"
 #include "catalogues/list_shape.h"
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "catalogues/list_shape.h"
 #include "catalogues/ped_models.h"
 #include "catalogues/vehicle_models.h"
-#include "core/settings.h"
+#include "state/settings.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "catalogues/list_shape.h"
 #include "catalogues/object_models.h"
 #include "catalogues/vehicle_models.h"
-#include "core/settings.h"
+#include "state/settings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "core/load_settings.h"
-#include "core/settings.h"
+#include "state/settings.h"
 #include "host/sim/game.h"
 #include "ini/ini_test_support.h"
 #include "support/plugin_test.h"

@@ -7,12 +7,12 @@
 
 #include <vector>
 
-#include "actions/feature_toggles.h"
-#include "core/settings.h"
+#include "state/feature_toggles.h"
+#include "state/settings.h"
 #include "host/sim/game.h"
 #include "menu/menu_font.h"
 #include "menu/menu_screen.h"
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 
 class InProcessMenuTest : public ::testing::Test {
 protected:

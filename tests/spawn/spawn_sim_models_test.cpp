@@ -4,7 +4,7 @@
 
 #include "catalogues/ped_models.h"
 #include "catalogues/vehicle_models.h"
-#include "core/settings.h"
+#include "state/settings.h"
 #include "host/sim/spawn_models.h"
 
 namespace {

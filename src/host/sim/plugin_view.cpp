@@ -1,15 +1,33 @@
 // Linked into the Linux build of each plug-in only.
 #include "host/sim/plugin_view.h"
 
-#include "actions/action_vehicle.h"
 #include "core/plugin_callbacks.h"
 #include "menu/menu_font.h"
+#include "state/saved_car.h"
+#include "state/tag_ped.h"
 
 extern "C" __attribute__((visibility("default"))) const PluginView* OrvexPluginView() {
     static const PluginView view = {
-        &Settings,      &GameMode,       &VehicleListLast, &PedListLast, &SettingsLoaded, &MenuState,
-        &ListPositions, &TextInputs,     &FeatureToggles,  &EditValues,  &SpawnOptions,   &RunMenuFrame,
-        &PollKeys,      MenuFontCreator(), MenuFontReleaser(), &SavedCar,
+        .settings = &Settings,
+        .gameMode = &GameMode,
+        .vehicleListLast = &VehicleListLast,
+        .pedListLast = &PedListLast,
+        .settingsLoaded = &SettingsLoaded,
+        .menu = &MenuState,
+        .lists = &ListPositions,
+        .textInputs = &TextInputs,
+        .toggles = &FeatureToggles,
+        .editValues = &EditValues,
+        .spawnOptions = &SpawnOptions,
+        .runMenuFrame = &RunMenuFrame,
+        .pollKeys = &PollKeys,
+        .createMenuFont = MenuFontCreator(),
+        .releaseMenuFont = MenuFontReleaser(),
+        .savedCar = &SavedCar,
+        .spawner = &SpawnerState,
+        .recorder = &RecorderState,
+        .cutscene = &CutsceneState,
+        .tagPed = &TagPed,
     };
     return &view;
 }

@@ -3,9 +3,13 @@
 #pragma once
 #include <cstdint>
 
-#include "actions/feature_toggles.h"
-#include "core/settings.h"
-#include "menu/menu_state.h"
+#include "host/game_addr.h"
+#include "state/cutscene_state.h"
+#include "state/feature_toggles.h"
+#include "state/menu_state.h"
+#include "state/recorder_state.h"
+#include "state/settings.h"
+#include "state/spawner_state.h"
 
 struct PluginView {
     SettingsRecord* settings;
@@ -27,4 +31,8 @@ struct PluginView {
     void (*releaseMenuFont)();
 
     std::int32_t* savedCar;  // the game's handle of the saved car
+    SpawnerStateRecord* spawner;
+    RecorderStateRecord* recorder;
+    CutsceneStateRecord* cutscene;
+    GameAddr* tagPed;
 };

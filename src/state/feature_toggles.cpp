@@ -1,4 +1,4 @@
-#include "actions/feature_toggles.h"
+#include "state/feature_toggles.h"
 
 FeatureTogglesRecord FeatureToggles;
 EditValuesRecord EditValues;

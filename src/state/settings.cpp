@@ -1,4 +1,4 @@
-#include "core/settings.h"
+#include "state/settings.h"
 
 SettingsRecord Settings;
 std::int32_t GameMode = 0;

@@ -1,4 +1,4 @@
-#include "menu/menu_state.h"
+#include "state/menu_state.h"
 
 MenuStateRecord MenuState;
 ListPositionsRecord ListPositions;

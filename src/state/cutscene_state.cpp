@@ -1,0 +1,3 @@
+#include "state/cutscene_state.h"
+
+CutsceneStateRecord CutsceneState;

@@ -1,0 +1,3 @@
+#include "state/recorder_state.h"
+
+RecorderStateRecord RecorderState;

@@ -1,0 +1,3 @@
+#include "state/spawner_state.h"
+
+constinit SpawnerStateRecord SpawnerState;

@@ -1,0 +1,3 @@
+#include "state/tag_ped.h"
+
+GameAddr TagPed = 0;
