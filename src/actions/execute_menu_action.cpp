@@ -103,7 +103,9 @@ constexpr std::int32_t kSelectCarEntry = 0;    // Handling Editor > "Select Car"
 
 // The list windows behind page codes: the entry of column 2 that shows the
 // list (where the code is shared with other entries), its position and its
-// last position.
+// last position. The two ped lists are not here: their position 0 gives the
+// player's model whatever it shows, so a position one past the end, which
+// shows the first name, is taken as it stands and looked up by that name.
 struct ListPage {
     std::int32_t code;
     std::int32_t entry;
@@ -114,11 +116,9 @@ struct ListPage {
 const ListPage kListPages[] = {
     {kPageCarSpawning, kAnyEntry, &ListPositions.VehSel, &VehicleListLast},
     {kPageChangeCarModel, kAnyEntry, &ListPositions.CarModelSel, &VehicleListLast},
-    {kPagePlayerModel, kAnyEntry, &ListPositions.PedSel, &PedListLast},
     {kPageCarColor, kAnyEntry, &ListPositions.CarColorSel, &kCarColorListLast},
     {kPageWeather, kAnyEntry, &ListPositions.WeatherSel, &kWeatherListLast},
     {kPageObjectSpawning, kPropListEntry, &ListPositions.ObjectListPos, &kObjectListLast},
-    {kPagePedSpawning, kAnyEntry, &ListPositions.PedSel, &PedListLast},
     {kPageCutsceneList, kAnyEntry, &ListPositions.CutsceneSel, &kCutsceneListLast},
     {kPageHandlingCar, kSelectCarEntry, &ListPositions.VehSel, &kHandlingListLast},
 };

@@ -122,15 +122,8 @@ void ProofAndKeep(GameAddr vehicle) {
                            host::Int(1), host::Int(1));
 }
 
-void TakeOverPlacementHeadingAndWarp(GameAddr vehicle) {
-    host::Write<float>(vehicle + entity::kPlacementHeading, host::Read<float>(PlayerPed() + entity::kPlacementHeading));
-    if (SpawnOptions.WarpIntoSpawnedCar)
-        host::RunScriptCommand(cmd::kWarpPedIntoVehicle, host::Ped(PlayerPed()), host::Vehicle(vehicle));
-}
-
 // A story car that is made by hand rather than by the story spawners.
-GameAddr CreateRequestedStoryCar(std::int32_t model, const char* plate) {
-    const PlayerPlace place = GetPlayerPlace();
+GameAddr CreateRequestedStoryCar(const PlayerPlace& place, std::int32_t model, const char* plate) {
     host::RequestModel(model, 0);
     LoadRequestedModels();
     if (plate) host::RunScriptCommand(cmd::kNextNumberPlate, host::Int(model), host::Text(plate));
@@ -139,16 +132,18 @@ GameAddr CreateRequestedStoryCar(std::int32_t model, const char* plate) {
 }
 
 void SpawnStoryRow3() {
-    const GameAddr vehicle = CreateRequestedStoryCar(kStoryRow3Model, nullptr);
+    const PlayerPlace place = GetPlayerPlace();
+    const GameAddr vehicle = CreateRequestedStoryCar(place, kStoryRow3Model, nullptr);
     if (!vehicle) return;
     host::RunScriptCommand(cmd::kVehicleFloatSetting, host::Vehicle(vehicle), host::Float(kStoryRow3Setting));
     ProofAndKeep(vehicle);
     host::RunScriptCommand(cmd::kVehicleIntSetting, host::Vehicle(vehicle), host::Int(0));
-    TakeOverPlacementHeadingAndWarp(vehicle);
+    HeadAsPlayerAndWarp(vehicle, place.heading);
 }
 
 void SpawnStoryRow4() {
-    const GameAddr vehicle = CreateRequestedStoryCar(kStoryRow4Model, kStoryRow4Plate);
+    const PlayerPlace place = GetPlayerPlace();
+    const GameAddr vehicle = CreateRequestedStoryCar(place, kStoryRow4Model, kStoryRow4Plate);
     if (!vehicle) return;
     ProofAndKeep(vehicle);
     host::Write<float>(vehicle + vehicle::kHealth, kStoryRow4Health);
@@ -158,7 +153,7 @@ void SpawnStoryRow4() {
     host::RunScriptCommand(cmd::kVehicleIntSetting, host::Vehicle(vehicle), host::Int(0));
     host::Write<std::uint8_t>(vehicle + vehicle::kColor1, kStoryRow4Colour1);
     host::Write<std::uint8_t>(vehicle + vehicle::kColor2, kStoryRow4Colour2);
-    TakeOverPlacementHeadingAndWarp(vehicle);
+    HeadAsPlayerAndWarp(vehicle, place.heading);
 }
 
 void SpawnCustomCar() {
@@ -231,8 +226,10 @@ void RunChangeCarModel() {
         ShowMessage("Model not found");
         return;
     }
+    // A car stays a car and anything else stays no car: the game cannot
+    // turn one kind of vehicle into the other.
     const std::int32_t current = host::Read<std::uint16_t>(vehicle + entity::kModelIndex);
-    if (!host::RunScriptCommand(cmd::kModelIsCar, host::Int(model)) &&
+    if (host::RunScriptCommand(cmd::kModelIsCar, host::Int(model)) !=
         host::RunScriptCommand(cmd::kModelIsCar, host::Int(current))) {
         ShowMessage("Can only use with same vehicle type");
         return;

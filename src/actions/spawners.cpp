@@ -44,11 +44,9 @@ void CreateStoryVehicle(const StoryVehicle& story) {
     if (!vehicle) return;
     host::Write<std::uint8_t>(vehicle + vehicle::kColor1, story.colour1);
     host::Write<std::uint8_t>(vehicle + vehicle::kColor2, story.colour2);
-    host::Write<float>(vehicle + entity::kPlacementHeading, host::Read<float>(PlayerPed() + entity::kPlacementHeading));
     host::RunScriptCommand(cmd::kStoryVehicleSetting, host::Vehicle(vehicle), host::Int(story.storySetting));
     if (story.radio >= 0) host::RunScriptCommand(cmd::kRadioStation, host::Int(story.radio));
-    if (SpawnOptions.WarpIntoSpawnedCar)
-        host::RunScriptCommand(cmd::kWarpPedIntoVehicle, host::Ped(PlayerPed()), host::Vehicle(vehicle));
+    HeadAsPlayerAndWarp(vehicle, place.heading);
 }
 
 }  // namespace
@@ -74,7 +72,11 @@ void SpawnVehicle(std::int32_t model) {
     const GameAddr vehicle = CreateVehicleAt(model, at.x, at.y, at.z);
     if (!vehicle) return;  // the game's vehicle pool is full
     host::Write<std::int32_t>(game::kVehicleSpawnInt, kVehicleSpawnValue);
-    host::RunScriptCommand(cmd::kSetVehicleHeading, host::Vehicle(vehicle), host::Float(place.heading));
+    HeadAsPlayerAndWarp(vehicle, place.heading);
+}
+
+void HeadAsPlayerAndWarp(GameAddr vehicle, float heading) {
+    host::RunScriptCommand(cmd::kSetVehicleHeading, host::Vehicle(vehicle), host::Float(heading));
     if (SpawnOptions.WarpIntoSpawnedCar)
         host::RunScriptCommand(cmd::kWarpPedIntoVehicle, host::Ped(PlayerPed()), host::Vehicle(vehicle));
 }

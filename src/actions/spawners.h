@@ -27,6 +27,9 @@ void SpawnVehicle(std::int32_t model);
 // Creates an armed ped of the model in the empty driver's seat of the action
 // vehicle, or else beside the player.
 void SpawnPed(std::int32_t model);
+// Turns a new vehicle to the player's heading (degrees), then puts the player
+// in as driver while WarpIntoSpawnedCar is set.
+void HeadAsPlayerAndWarp(GameAddr vehicle, float heading);
 // A vehicle at the spawn point with a number plate, two colours and a radio
 // station.
 void SpawnStoryVehicle(std::int32_t model, std::uint8_t colour1, std::uint8_t colour2, const char* plate,

@@ -130,9 +130,10 @@ void SwitchUnlimitedAmmo() {
     }
     Settings.UnlimitedAmmo = 0;
     ShowMessage(kInfiniteAmmoDisabled);
-    // Refill what the player carries in each of his weapon slots.
+    // Refill what the player carries in each of his weapon slots; the
+    // command counts them from 1.
     const GameAddr player = PlayerPed();
-    for (std::int32_t slot = 0; slot < ped::kWeaponSlotCount; ++slot) {
+    for (std::int32_t slot = 1; slot <= ped::kWeaponSlotCount; ++slot) {
         std::int32_t type = 0, ammo = 0, model = 0;
         host::RunScriptCommand(cmd::kPedWeaponInSlot, host::Ped(player), host::Int(slot), host::OutInt(&type),
                                host::OutInt(&ammo), host::OutInt(&model));

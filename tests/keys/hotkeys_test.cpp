@@ -144,8 +144,9 @@ TEST_F(HotkeyTest, InfiniteAmmoOffRefillsEachOfThePlayersThirteenSlots) {
     EXPECT_EQ(View().settings->UnlimitedAmmo, 1);
     EXPECT_TRUE(game.CommandsWithOpcode(0x04B8).empty());
 
-    // The game's weapon-slot command faults on a slot number the ped does not
-    // have, so walking more than its thirteen slots fails here.
+    // The game's weapon-slot command numbers the slots 1 to 13 and faults on
+    // any other number, so slot 0 fails here, and the last record is only
+    // refilled through slot 13.
     game.ClearLogs();
     ASSERT_NO_THROW(game.Tap({vk::Oem1}));
     EXPECT_EQ(View().settings->UnlimitedAmmo, 0);
@@ -153,11 +154,12 @@ TEST_F(HotkeyTest, InfiniteAmmoOffRefillsEachOfThePlayersThirteenSlots) {
     const auto refilled = game.CommandsWithOpcode(0x017A);
     ASSERT_EQ(asked.size(), 13u);
     ASSERT_EQ(refilled.size(), 13u);
-    for (int slot = 0; slot < 13; ++slot) {
-        EXPECT_EQ(ArgsText(asked[slot]), Handle(Player()) + ", " + std::to_string(slot));
-        const std::int64_t type = asked[slot].outputs.at(0).i;
-        EXPECT_EQ(ArgsText(refilled[slot]), Handle(Player()) + ", " + std::to_string(type) + ", 1000");
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(ArgsText(asked[i]), Handle(Player()) + ", " + std::to_string(i + 1));
+        const std::int64_t type = asked[i].outputs.at(0).i;
+        EXPECT_EQ(ArgsText(refilled[i]), Handle(Player()) + ", " + std::to_string(type) + ", 1000");
     }
+    EXPECT_EQ(asked[12].outputs.at(0).i, 46);
     EXPECT_EQ(game.Mem().Get<std::int32_t>(slots + 2 * ped::kWeaponSlotSize + ped::kWeaponSlotTotalAmmo), 1000);
     EXPECT_EQ(game.Mem().Get<std::int32_t>(slots + 12 * ped::kWeaponSlotSize + ped::kWeaponSlotTotalAmmo), 1000);
     EXPECT_EQ(MessageTexts(), Texts{"Infinite Ammo Disabled"});

@@ -59,18 +59,18 @@ const ActionCase kActionCases[] = {
     {"Load IPL", 6, 0, 0, "LAAIR", {"0776 \"LAAIR\""}, {}},
     {"Remove IPL", 7, 0, 0, "LAAIR", {"0777 \"LAAIR\""}, {}},
     {"Story Cars: Ryder's Picador", 8, 0, 0, "",
-     {"0674 600 \"_SHERM__\"", "0247 600", "00A5 600 103 200 10 -> 1", "053F 1 0", "041E 5", "036A 1 1"},
+     {"0674 600 \"_SHERM__\"", "0247 600", "00A5 600 103 200 10 -> 1", "053F 1 0", "041E 5", "0175 1 0", "036A 1 1"},
      {}},
     {"Story Cars: Sweet's Greenwood", 8, 1, 0, "",
-     {"0674 492 \"GROVE4L_\"", "0247 492", "00A5 492 103 200 10 -> 1", "053F 1 0", "041E 3", "036A 1 1"},
+     {"0674 492 \"GROVE4L_\"", "0247 492", "00A5 492 103 200 10 -> 1", "053F 1 0", "041E 3", "0175 1 0", "036A 1 1"},
      {}},
-    {"Story Cars: Smoke's Perennial", 8, 2, 0, "", {"0247 404", "00A5 404 103 200 10 -> 1", "053F 1 1", "036A 1 1"},
+    {"Story Cars: Smoke's Perennial", 8, 2, 0, "", {"0247 404", "00A5 404 103 200 10 -> 1", "053F 1 1", "0175 1 0", "036A 1 1"},
      {}},
     {"Story Cars: Tenpenny's Firetruck", 8, 3, 0, "",
-     {"00A5 544 103 200 10 -> 1", "08A4 1 0.7", "02AC 1 1 1 1 1 1", "0852 1 0", "036A 1 1"},
+     {"00A5 544 103 200 10 -> 1", "08A4 1 0.7", "02AC 1 1 1 1 1 1", "0852 1 0", "0175 1 0", "036A 1 1"},
      {}},
     {"Story Cars: End of the Line Feltzer", 8, 4, 0, "",
-     {"0674 533 \"_IMY_AK\"", "00A5 533 103 200 10 -> 1", "02AC 1 1 1 1 1 1", "0852 1 0", "036A 1 1"},
+     {"0674 533 \"_IMY_AK\"", "00A5 533 103 200 10 -> 1", "02AC 1 1 1 1 1 1", "0852 1 0", "0175 1 0", "036A 1 1"},
      {}},
     {"Custom Car", 9, 0, 0, "ADMIRAL", {"0247 445", "00A5 445 103 200 10 -> 1", "0175 1 0", "036A 1 1"}, {}},
     {"Custom Car, unknown name", 9, 0, 0, "NOPE", {}, {"Model not found"}},
@@ -139,7 +139,7 @@ TEST_F(SpawnActionsTest, PopulatedVehicleStandsAtTheRightWithAnArmedCrewAndThePl
     EXPECT_EQ(game->VehicleOfPed(Player()), 0u);
 }
 
-TEST_F(SpawnActionsTest, StoryCarsTakeTheirColoursAndThePlayersPlacementHeading) {
+TEST_F(SpawnActionsTest, StoryCarsTakeTheirColoursAndThePlayersHeading) {
     struct StoryCase {
         int row;
         int model;
@@ -154,7 +154,7 @@ TEST_F(SpawnActionsTest, StoryCarsTakeTheirColoursAndThePlayersPlacementHeading)
     for (const StoryCase& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row));
         Start();
-        game->Mem().Set<float>(Player() + entity::kPlacementHeading, 1.25f);
+        game->SetHeadingDegrees(Player(), 90.0f);
         OpenEntry(8);
         SelectRow(c.row);
         const auto vehicles = NewEntities(sim::Pool::Vehicle);
@@ -165,7 +165,8 @@ TEST_F(SpawnActionsTest, StoryCarsTakeTheirColoursAndThePlayersPlacementHeading)
         EXPECT_EQ(game->Mem().Get<std::uint8_t>(car + vehicle::kColor2), c.colour2);
         EXPECT_EQ(game->Mem().Get<float>(car + vehicle::kHealth), c.health);
         EXPECT_EQ((game->Mem().Get<std::uint8_t>(car + vehicle::kFlags3) & 0x80) != 0, c.flagBit);
-        EXPECT_EQ(game->Mem().Get<float>(car + entity::kPlacementHeading), 1.25f);
+        EXPECT_NEAR(game->HeadingDegrees(car), 90.0f, 0.01f);
+        EXPECT_EQ(game->CommandsWithOpcode(0x0175).size(), 1u);
         EXPECT_EQ(game->Driver(car), Player());
         // Only "Car Spawning" and the custom car mark the spawn in the game's integer.
         EXPECT_EQ(game->Mem().Get<std::int32_t>(::game::kVehicleSpawnInt), 0);

@@ -74,11 +74,14 @@ struct ChangeModelCase {
     bool changed;
 };
 
+// A car becomes only another car, anything else only another non-car.
 TEST_F(SpawnFaultsTest, ChangeCarModelStopsAfterRefusingAnotherVehicleType) {
     const ChangeModelCase cases[] = {
         {"car into car", 445, 2, 602, {"Set car to model alpha"}, true},
         {"car into bicycle", 445, 23, 445, {"Can only use with same vehicle type"}, false},
-        {"bicycle into car", 481, 2, 602, {"Set car to model alpha"}, true},
+        {"bicycle into car", 481, 2, 481, {"Can only use with same vehicle type"}, false},
+        {"boat into car", 446, 2, 446, {"Can only use with same vehicle type"}, false},
+        {"helicopter into car", 487, 2, 487, {"Can only use with same vehicle type"}, false},
         {"bicycle into bicycle", 481, 19, 509, {"Set car to model bike"}, true},
         {"on foot", 0, 2, 0, {}, false},
     };
@@ -136,6 +139,27 @@ TEST_F(SpawnFaultsTest, NothingIsDoneWithAVehicleOrPedTheGameDidNotCreate) {
         EXPECT_EQ(Effects(), c.effects);
         EXPECT_EQ(game->Mem().Get<std::int32_t>(::game::kVehicleSpawnInt), 0);
         EXPECT_EQ(game->VehicleOfPed(Player()), 0u);
+    }
+}
+
+// One step down past the last SA ped ("PLAYER") shows "BFORI" highlighted for
+// a frame: both ped pages act on BFORI then, not on the player's model.
+TEST_F(SpawnFaultsTest, PedListOnePastTheEndActsOnTheHighlightedFirstName) {
+    struct Case {
+        const char* name;
+        int entry;
+    };
+    for (const Case& c : {Case{"Ped Spawning", 5}, Case{"Player Model", 2}}) {
+        SCOPED_TRACE(c.name);
+        Start();
+        View().lists->PedSel = 274;  // "PLAYER", shown one up once the page opens
+        OpenEntry(c.entry);
+        SelectRow(2);
+        EXPECT_EQ(ItemColumn().at(5).text, "BFORI");
+        EXPECT_EQ(View().lists->PedSel, 275);
+        const auto peds = NewEntities(sim::Pool::Ped);
+        const int model = c.entry == 5 ? (peds.size() == 1 ? game->Model(peds[0]) : -1) : game->Model(Player());
+        EXPECT_EQ(model, 9);
     }
 }
 

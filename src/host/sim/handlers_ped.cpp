@@ -64,13 +64,14 @@ void RegisterPedHandlers(Game& game) {
         return true;
     });
     // weapon in slot: ped, slot; gives weapon type, ammunition, model. The
-    // ped has 13 slots; any other slot number is outside its record.
+    // command numbers the ped's 13 slots from 1: slot n is record n - 1, and
+    // any other number is outside the ped's records.
     game.SetScriptHandler(0x04B8, [](Game& g, ScriptCall& call) {
         const GameAddr ped = RequirePed(g, call, 0);
         const std::int32_t slot = call.Int(1);
-        if (slot < 0 || slot >= ped::kWeaponSlotCount)
-            throw GameFault("script command 0x04B8 on weapon slot " + std::to_string(slot) + " of 13");
-        const GameAddr record = WeaponSlotRecord(ped, slot);
+        if (slot < 1 || slot > ped::kWeaponSlotCount)
+            throw GameFault("script command 0x04B8 on weapon slot " + std::to_string(slot) + " of 1 to 13");
+        const GameAddr record = WeaponSlotRecord(ped, slot - 1);
         call.SetInt(2, g.Mem().Get<std::int32_t>(record + ped::kWeaponSlotType));
         call.SetInt(3, g.Mem().Get<std::int32_t>(record + ped::kWeaponSlotTotalAmmo));
         call.SetInt(4, 0);
