@@ -16,3 +16,14 @@ target_link_libraries(OrvexHostFont PRIVATE orvex_shared orvex_win32)
 target_link_options(OrvexHostFont PRIVATE ${ORVEX_ASI_LINK_OPTIONS})
 
 set_target_properties(Orvex OrvexHostFont PROPERTIES PREFIX "" SUFFIX ".asi")
+
+# The release package (`cmake --build --preset win32 --target package`): both
+# plug-ins, stripped, with the sample settings file and the player's guide,
+# in one zip at the top level.
+install(TARGETS Orvex OrvexHostFont LIBRARY DESTINATION . RUNTIME DESTINATION .)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/Orvex.ini ${CMAKE_SOURCE_DIR}/docs/players.md DESTINATION .)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME Orvex)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

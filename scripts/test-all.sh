@@ -13,3 +13,7 @@ ctest --preset linux
 cmake --preset win32
 cmake --build --preset win32
 bash .ci/check-asi.sh build/win32
+
+# The release zip: both stripped plug-ins, the sample settings and the guide.
+cmake --build --preset win32 --target package
+sh .ci/check-package.sh build/win32

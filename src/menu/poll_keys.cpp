@@ -15,6 +15,7 @@
 #include "host/records/game_globals.h"
 #include "host/virtual_keys.h"
 #include "menu/hotkey_actions.h"
+#include "menu/hotkey_table.h"
 #include "state/menu_state.h"
 
 namespace {
@@ -197,31 +198,7 @@ void StepValue(std::int32_t direction) {
 
 // --- hotkeys ---
 
-struct Hotkey {
-    int key;
-    bool whileHeld;  // acts on every run while held, else once per press
-    void (*run)();
-};
-
-// Behind the right Control key, in this order.
-constexpr Hotkey kControlHotkeys[] = {
-    {vk::F2, false, SwitchSpecialGod},
-    {vk::Numpad1, false, FixVehicle},
-    {vk::Numpad3, false, CleanVehicle},
-};
-
-constexpr Hotkey kHotkeys[] = {
-    {vk::Oem1, false, SwitchUnlimitedAmmo},
-    {vk::Key0, false, SwitchAlwaysGod},
-    {vk::OemPlus, false, SwitchCollision},
-    {vk::Oem7, false, StepThroughDoor},
-    {vk::Oem4, false, SwitchNeverWanted},
-    {vk::Oem6, true, SpeedUpVehicle},
-    {vk::Oem5, true, BrakeVehicle},
-};
-
-template <std::size_t N>
-void RunHotkeys(const Hotkey (&hotkeys)[N]) {
+void RunHotkeys(std::span<const Hotkey> hotkeys) {
     for (const Hotkey& hotkey : hotkeys) {
         const bool active = hotkey.whileHeld ? IsKeyDown(hotkey.key) : Pressed(hotkey.key);
         if (active && HotkeysOn()) hotkey.run();
@@ -243,7 +220,7 @@ void PollKeys() {
     if (Pressed(vk::Numpad8) && MenuOpen()) MoveCursor(-1);
     if (Pressed(vk::Numpad4) && MenuOpen()) StepValue(-1);
     if (Pressed(vk::Numpad6) && MenuOpen()) StepValue(+1);
-    if (IsKeyDown(vk::RControl)) RunHotkeys(kControlHotkeys);
-    RunHotkeys(kHotkeys);
+    if (IsKeyDown(vk::RControl)) RunHotkeys(ControlHotkeys());
+    RunHotkeys(PlainHotkeys());
     KeepCompactShift();
 }
