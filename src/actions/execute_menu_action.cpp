@@ -4,7 +4,11 @@
 
 #include "actions/action_vehicle.h"
 #include "actions/page_codes.h"
+#include "actions/mission_actions.h"
+#include "actions/player_stats_action.h"
 #include "actions/spawn_actions.h"
+#include "actions/time_weather_actions.h"
+#include "actions/weapon_actions.h"
 #include "state/settings.h"
 #include "menu/list_window.h"
 #include "state/menu_state.h"
@@ -36,20 +40,20 @@ constexpr PageAction kPageActions[kPageCodeCount] = {
     nullptr,             // 16 Teleporting > "Set Interior ID"
     nullptr,             // 17 Misc > "Helpful"
     nullptr,             // 18 Misc > "Helpful"
-    nullptr,             // 19 Weapons > "Give Weapons", "Set Weapon Type"; Trainer Settings > "Ped Weapon"
-    nullptr,             // 20 Weapons > "Max Weapon Skill", "Min Weapon Skill", "Set Weapon Skill"
-    nullptr,             // 21 Time & Weather > "Preset"
-    nullptr,             // 22 Time & Weather > "Weather"
+    RunWeaponList,       // 19 Weapons > "Give Weapons", "Set Weapon Type"; Trainer Settings > "Ped Weapon"
+    RunWeaponSkills,     // 20 Weapons > "Max Weapon Skill", "Min Weapon Skill", "Set Weapon Skill"
+    RunTimePresets,      // 21 Time & Weather > "Preset"
+    RunWeather,          // 22 Time & Weather > "Weather"
     RunSavedCarOptions,  // 23 Vehicle Options > "Saved Car Options"
     nullptr,             // 24 Vehicle Options > "Other" rows 0 and 1
-    nullptr,             // 25 Missions > "Start Missions", "Cancel Current Mission"
+    RunMissions,         // 25 Missions > "Start Missions", "Cancel Current Mission"
     nullptr,             // 26 Object Spawning > all entries
     nullptr,             // 27 Misc > "Helpful"
     RunPopulated,        // 28 Spawn > "Populated"
     RunWalkstyles,       // 29 Spawn > "Walkstyles"
     RunPedSpawning,      // 30 Spawn > "Ped Spawning"
     RunMapSection,       // 31 Spawn > "Load IPL", "Remove IPL"
-    nullptr,             // 32 Player Stats > all entries
+    RunPlayerStats,      // 32 Player Stats > all entries
     nullptr,             // 33 Misc > "Helpful"
     nullptr,             // 34 Misc > "Helpful"
     nullptr,             // 35 Misc > "Helpful"

@@ -3,8 +3,10 @@
 #include "actions/script_commands.h"
 #include "host/script.h"
 
-GameAddr PlayerPed() {
+GameAddr PlayerPed() { return PlayerPedOf(0); }
+
+GameAddr PlayerPedOf(std::int32_t player) {
     GameAddr ped = 0;
-    host::RunScriptCommand(cmd::kPlayerPed, host::Int(0), host::OutPed(&ped));
+    host::RunScriptCommand(cmd::kPlayerPed, host::Int(player), host::OutPed(&ped));
     return ped;
 }

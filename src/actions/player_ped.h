@@ -1,5 +1,9 @@
 // The player's ped, asked of the game anew at each use.
 #pragma once
+#include <cstdint>
+
 #include "host/game_addr.h"
 
 GameAddr PlayerPed();
+// The ped of a player number; 0 while the game holds none.
+GameAddr PlayerPedOf(std::int32_t player);

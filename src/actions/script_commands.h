@@ -72,4 +72,19 @@ constexpr std::uint16_t kSetWalkStyle = 0x0245;       // ped, style name
 constexpr std::uint16_t kMapSectionOn = 0x0776;       // name
 constexpr std::uint16_t kMapSectionOff = 0x0777;      // name
 
+// Weapons and clothes.
+constexpr std::uint16_t kWeaponModel = 0x0781;        // weapon type; gives the model number
+constexpr std::uint16_t kRemoveAllWeapons = 0x048F;   // ped
+constexpr std::uint16_t kCurrentWeapon = 0x0470;      // ped; gives the weapon type in hand
+constexpr std::uint16_t kSetFloatStat = 0x062A;       // stat number, value
+constexpr std::uint16_t kSetPlayerClothes = 0x087B;   // player, texture name, model name, body part
+constexpr std::uint16_t kRebuildPlayer = 0x070D;      // player
+
+// Time, weather and missions.
+constexpr std::uint16_t kSetTimeOfDay = 0x00C0;       // hours, minutes
+constexpr std::uint16_t kSetTimeScale = 0x015D;       // scale
+constexpr std::uint16_t kForceWeather = 0x01B6;       // weather
+constexpr std::uint16_t kFailCurrentMission = 0x045C; // no arguments
+constexpr std::uint16_t kStartMission = 0x0417;       // mission number
+
 }  // namespace cmd

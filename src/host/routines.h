@@ -52,4 +52,8 @@ ORVEX_HOST_API GameAddr FindPlayerPed(std::int32_t player);
 constexpr std::uint32_t kSetModelIndexMethodSlot = 5;
 ORVEX_HOST_API void SetEntityModelIndex(GameAddr entity, std::int32_t model);
 
+// The game's jetpack cheat: gives the player a jetpack.
+constexpr GameAddr kJetpackCheatRoutine = 0x439600;
+ORVEX_HOST_API void GiveJetpackCheat();
+
 }  // namespace host

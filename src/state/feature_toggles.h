@@ -43,7 +43,7 @@ struct EditValuesRecord {
     std::int32_t ClothesBodyPart = 0;
     std::int32_t ClockHour = 0;
     std::int32_t ClockMinute = 0;
-    float Timescale = 1.0f;
+    double Timescale = 1.0;
     char HandlingCarName[64] = "ADMIRAL";
     GameAddr EditedWeaponInfo = 0;  // 0: not available
     std::int32_t EditedWeaponType = 22;

@@ -4,6 +4,7 @@
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
 #include "host/sim/handler_groups.h"
+#include "host/sim/world_state.h"
 
 namespace sim {
 
@@ -26,9 +27,10 @@ int WeaponInfoIndex(std::int64_t type, std::int64_t skill) {
 void RegisterCoreHandlers(Game& game) {
     game.Mem().Map(kWeaponInfoTable, kWeaponInfoSize * kWeaponInfoCount);
 
-    // get player char: player number; gives the player's ped
+    // get player char: player number; gives the player's ped, none while the
+    // game holds no ped for him
     game.SetScriptHandler(0x01F5, [](Game& g, ScriptCall& call) {
-        call.SetEntity(1, call.Int(0) == 0 ? g.PlayerPed() : 0);
+        call.SetEntity(1, PlayerPedOf(g, call.Int(0)));
         return true;
     });
     // test cheat: true once when the player has typed the code

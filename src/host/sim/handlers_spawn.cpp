@@ -10,6 +10,7 @@
 #include "host/sim/handler_entities.h"
 #include "host/sim/handler_groups.h"
 #include "host/sim/spawn_models.h"
+#include "host/sim/world_state.h"
 
 namespace sim {
 
@@ -69,13 +70,6 @@ void RegisterSpawnHandlers(Game& game) {
     // driver of vehicle: vehicle; gives the ped (none for an empty seat)
     game.SetScriptHandler(0x046C, [](Game& g, ScriptCall& call) {
         call.SetEntity(1, g.Driver(RequireVehicle(g, call, 0)));
-        return true;
-    });
-    // give weapon: ped, weapon type, rounds
-    game.SetScriptHandler(0x01B2, [](Game& g, ScriptCall& call) {
-        RequirePed(g, call, 0);
-        call.Int(1);
-        call.Int(2);
         return true;
     });
     // release ped / release vehicle to the game's clean-up
@@ -162,7 +156,7 @@ void RegisterSpawnHandlers(Game& game) {
 
     game.SetRoutineHandler(host::kFindPlayerPedRoutine, [](Game& g, const std::vector<Value>& args) {
         const std::int64_t player = args.at(0).i;
-        return Value::OfInt(player == -1 || player == 0 ? g.PlayerPed() : 0);
+        return Value::OfInt(PlayerPedOf(g, player == -1 ? 0 : static_cast<std::int32_t>(player)));
     });
     // The vehicle's own "set model index".
     game.SetRoutineHandler(EntityMethodKey(host::kSetModelIndexMethodSlot), [](Game& g, const std::vector<Value>& args) {

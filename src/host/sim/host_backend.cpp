@@ -106,4 +106,7 @@ void SetEntityModelIndex(GameAddr entity, std::int32_t model) {
     Game::Current().CallRoutine(sim::EntityMethodKey(kSetModelIndexMethodSlot), {Value::OfInt(entity), Value::OfInt(model)});
 }
 
+
+void GiveJetpackCheat() { Game::Current().CallRoutine(kJetpackCheatRoutine, {}); }
+
 }  // namespace host

@@ -87,4 +87,10 @@ void SetEntityModelIndex(GameAddr entity, std::int32_t model) {
     MethodOf<Routine>(entity, kSetModelIndexMethodSlot)(PointerAt(entity), static_cast<std::uint32_t>(model));
 }
 
+
+void GiveJetpackCheat() {
+    using Routine = void(__cdecl*)();
+    RoutineAt<Routine>(kJetpackCheatRoutine)();
+}
+
 }  // namespace host

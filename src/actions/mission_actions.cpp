@@ -1,0 +1,38 @@
+#include "actions/mission_actions.h"
+
+#include <cstdio>
+
+#include "actions/script_commands.h"
+#include "core/messages.h"
+#include "host/script.h"
+#include "state/feature_toggles.h"
+#include "state/menu_state.h"
+
+namespace {
+
+constexpr std::size_t kMessageSize = 64;
+
+enum MissionsEntry : std::int32_t {
+    kStartMissionsEntry = 0,
+    kCancelMissionEntry = 1,
+};
+
+void FailCurrentMission() { host::RunScriptCommand(cmd::kFailCurrentMission); }
+
+}  // namespace
+
+void RunMissions() {
+    switch (MenuState.SelSub) {
+    case kStartMissionsEntry: {
+        const std::int32_t mission = EditValues.MissionNumber;
+        FailCurrentMission();
+        host::RunScriptCommand(cmd::kStartMission, host::Int(mission));
+        char message[kMessageSize];
+        std::snprintf(message, sizeof message, "Mission #%d Started", mission);
+        ShowMessage(message);
+        break;
+    }
+    case kCancelMissionEntry: FailCurrentMission(); break;
+    default: break;
+    }
+}
