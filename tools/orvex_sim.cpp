@@ -4,11 +4,14 @@
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
 #include "host/sim/key_script.h"
+#include "host/sim/radar_traces.h"
 #include "sim_report.h"
 
 namespace {
@@ -17,7 +20,8 @@ constexpr int kUsageError = 2;
 constexpr int kGameFault = 3;
 
 const char* const kUsage =
-    "usage: orvex-sim [--build orvex|hostfont] [--dir DIR] [--alt-draw] [--keys SCRIPT] [--json] [--png FILE]\n";
+    "usage: orvex-sim [--build orvex|hostfont] [--dir DIR] [--alt-draw] [--keys SCRIPT] [--json] [--png FILE]\n"
+    "                 [--module NAME]... [--waypoint X,Y,Z]\n";
 
 struct Options {
     sim::Build build = sim::Build::Orvex;
@@ -26,7 +30,18 @@ struct Options {
     std::string keys;
     bool json = false;
     std::string png;
+    std::vector<std::string> modules;  // loaded in the game before the plug-in
+    std::optional<sim::Vec3> waypoint;
 };
+
+// "X,Y,Z": three numbers, nothing else.
+sim::Vec3 ParsePoint(const std::string& text) {
+    sim::Vec3 point;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%f,%f,%f%c", &point.x, &point.y, &point.z, &rest) != 3)
+        throw std::invalid_argument("--waypoint needs X,Y,Z, not \"" + text + "\"");
+    return point;
+}
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "orvex-sim: %s\n", message.c_str());
@@ -56,6 +71,10 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
             options.json = true;
         } else if (arg == "--png") {
             options.png = value("--png");
+        } else if (arg == "--module") {
+            options.modules.push_back(value("--module"));
+        } else if (arg == "--waypoint") {
+            options.waypoint = ParsePoint(value("--waypoint"));
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
@@ -83,6 +102,8 @@ int main(int argc, char** argv) {
         sim::Game game;
         if (!options.dir.empty()) game.SetDataDirectory(options.dir);
         game.SetAltDraw(options.altDraw);
+        for (const std::string& module : options.modules) game.LoadModule(module);
+        if (options.waypoint) sim::PlaceWaypoint(game, *options.waypoint);
         game.LoadPlugin(options.build);
         game.StartGraphics();
         game.PlayKeys(options.keys);

@@ -6,6 +6,7 @@
 
 constexpr std::int32_t kPageCodeCount = 70;
 
+constexpr std::int32_t kPageWorldTeleports = 0;
 constexpr std::int32_t kPageCarSpawning = 1;
 constexpr std::int32_t kPageChangeCarModel = 2;
 constexpr std::int32_t kPagePlayerModel = 3;
@@ -25,5 +26,11 @@ constexpr std::int32_t kPageMapSection = 31;
 constexpr std::int32_t kPageCustomModel = 41;
 constexpr std::int32_t kPageCustomPedOrSpecial = 42;
 constexpr std::int32_t kPageStoryCars = 45;
+constexpr std::int32_t kPageInteriorId = 16;
+constexpr std::int32_t kPageSavedTeleports = 51;
+constexpr std::int32_t kPageHorseshoes = 53;
+constexpr std::int32_t kPageSnapshots = 54;
+constexpr std::int32_t kPageOysters = 55;
+constexpr std::int32_t kPagePlayerTeleports = 56;
 constexpr std::int32_t kPageCutsceneList = 64;
 constexpr std::int32_t kPageHandlingCar = 69;

@@ -87,4 +87,9 @@ constexpr std::uint16_t kForceWeather = 0x01B6;       // weather
 constexpr std::uint16_t kFailCurrentMission = 0x045C; // no arguments
 constexpr std::uint16_t kStartMission = 0x0417;       // mission number
 
+// Teleports.
+constexpr std::uint16_t kSetPedPosition = 0x00A1;     // ped, x, y, z
+constexpr std::uint16_t kSetVehiclePosition = 0x00AB; // vehicle, x, y, z
+constexpr std::uint16_t kSelectInterior = 0x04BB;     // interior (area) number
+
 }  // namespace cmd

@@ -1,6 +1,7 @@
 #include "actions/spawners.h"
 
 #include "actions/action_vehicle.h"
+#include "actions/entity_position.h"
 #include "state/feature_toggles.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
@@ -140,10 +141,8 @@ GameAddr CreateVehicleAt(std::int32_t model, float x, float y, float z) {
 }
 
 GameAddr CreateVehicleAtPlayer(std::int32_t model) {
-    const GameAddr ped = PlayerPed();
-    const GameAddr matrix = host::Read<GameAddr>(ped + entity::kMatrixPtr);
-    const GameAddr at = matrix ? matrix + entity::kMatrixPos : ped + entity::kPlacementPos;
-    return CreateVehicleAt(model, host::Read<float>(at), host::Read<float>(at + 4), host::Read<float>(at + 8));
+    const WorldPoint at = EntityPosition(PlayerPed());
+    return CreateVehicleAt(model, at.x, at.y, at.z);
 }
 
 GameAddr CreatePedAt(std::int32_t pedType, std::int32_t model, float x, float y, float z) {

@@ -29,6 +29,10 @@ ORVEX_HOST_API void ScaleVector(GameAddr vector, float factor);
 constexpr GameAddr kSetEntityPositionRoutine = 0x4241C0;
 ORVEX_HOST_API void SetEntityPosition(GameAddr entity, float x, float y, float z);
 
+// Places an entity at x, y, z (the three floats passed by value).
+constexpr GameAddr kPlaceEntityRoutine = 0x420B80;
+ORVEX_HOST_API void PlaceEntity(GameAddr entity, float x, float y, float z);
+
 // Streaming: asks the game to load a model (flags 0 for an ordinary request).
 constexpr GameAddr kRequestModelRoutine = 0x4087E0;
 ORVEX_HOST_API void RequestModel(std::int32_t model, std::int32_t flags);

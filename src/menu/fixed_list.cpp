@@ -32,4 +32,5 @@ void RunFixedList(const FixedListPage& page) {
         }
         if (text) DrawItemRow(text, row);
     }
+    if (page.cursor == ItemCursor::WrapAfterRows) WrapSelItem(count - 1);
 }

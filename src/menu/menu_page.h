@@ -30,6 +30,7 @@ struct ListRow {
 enum class ItemCursor {
     Wrap,  // wrapped to the rows before anything is drawn
     Free,  // left as it is: a cursor past the rows highlights nothing
+    WrapAfterRows,  // wrapped once the rows are drawn: a cursor just past them highlights nothing for one run
 };
 
 // Fixed list: wraps the cursor, writes the code, draws the rows.

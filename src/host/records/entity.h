@@ -25,6 +25,7 @@ constexpr std::uint32_t kMatrixSize = 0x48;
 }  // namespace entity
 
 namespace ped {
+constexpr std::uint32_t kArea = 0x2F;       // byte: the interior (area) the ped is in
 constexpr std::uint32_t kHealth = 0x540;
 constexpr std::uint32_t kArmour = 0x548;
 constexpr std::uint32_t kHeading = 0x558;      // current rotation, radians

@@ -157,6 +157,10 @@ public:
     void WriteFile(const std::string& name, const std::string& contents) const;
     std::string ReadFile(const std::string& name) const;  // empty when missing
     bool FileExists(const std::string& name) const;
+    // How often the plug-in has asked where its files lie: once for each file
+    // it opens to read or to write.
+    int FileLookups() const { return fileLookups_; }
+    void CountFileLookup() { ++fileLookups_; }
 
     // --- memory and world ---
     Memory& Mem() { return memory_; }
@@ -245,6 +249,7 @@ private:
     std::set<std::string> modules_;  // lower case
     std::string dataDir_;
     bool ownsDataDir_ = false;
+    int fileLookups_ = 0;
 
     GameAddr poolRecords_[kPoolCount] = {};
     GameAddr playerPed_ = 0;

@@ -39,7 +39,10 @@ std::uint16_t QueryKey(int virtualKey) { return Game::Current().QueryKey(virtual
 
 bool IsModuleLoaded(const char* name) { return Game::Current().ModuleLoaded(name); }
 
-std::string DataDirectory() { return Game::Current().DataDirectory(); }
+std::string DataDirectory() {
+    Game::Current().CountFileLookup();
+    return Game::Current().DataDirectory();
+}
 
 FontHandle CreateMenuFont(int height, int weight, const char* face) {
     return Game::Current().CreateFont(height, weight, face);
@@ -80,6 +83,11 @@ void ScaleVector(GameAddr vector, float factor) {
 
 void SetEntityPosition(GameAddr entity, float x, float y, float z) {
     Game::Current().CallRoutine(kSetEntityPositionRoutine,
+                                {Value::OfInt(entity), Value::OfFloat(x), Value::OfFloat(y), Value::OfFloat(z)});
+}
+
+void PlaceEntity(GameAddr entity, float x, float y, float z) {
+    Game::Current().CallRoutine(kPlaceEntityRoutine,
                                 {Value::OfInt(entity), Value::OfFloat(x), Value::OfFloat(y), Value::OfFloat(z)});
 }
 

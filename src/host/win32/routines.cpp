@@ -58,6 +58,12 @@ void SetEntityPosition(GameAddr entity, float x, float y, float z) {
     RoutineAt<Routine>(kSetEntityPositionRoutine)(PointerAt(entity), position);
 }
 
+void PlaceEntity(GameAddr entity, float x, float y, float z) {
+    // A method of the entity taking the three coordinates.
+    using Routine = void(__thiscall*)(void* entity, float, float, float);
+    RoutineAt<Routine>(kPlaceEntityRoutine)(PointerAt(entity), x, y, z);
+}
+
 void RequestModel(std::int32_t model, std::int32_t flags) {
     using Routine = void(__cdecl*)(std::int32_t, std::int32_t);
     RoutineAt<Routine>(kRequestModelRoutine)(model, flags);
