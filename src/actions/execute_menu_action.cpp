@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "actions/action_vehicle.h"
-#include "actions/mission_actions.h"
 #include "actions/page_codes.h"
+#include "actions/mission_actions.h"
 #include "actions/player_stats_action.h"
 #include "actions/saved_teleports.h"
 #include "actions/spawn_actions.h"
