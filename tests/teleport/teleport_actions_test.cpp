@@ -101,24 +101,30 @@ TEST_F(TeleportActionsTest, CollectiblesPlaceThePlayerPedItselfThroughTheGamesRo
             else SelectRow(c.row);
 
             EXPECT_EQ(Moves(), MoveList{0x420B80});
+            EXPECT_EQ(game->RoutineLog().back().args.at(0).i, Player());
             ExpectAt(PlayerPosition(), c.to);
             ExpectAt(game->Position(car), carSpot);
         }
     }
 }
 
-TEST_F(TeleportActionsTest, PlayerTeleportsPutThePlayerAtTheChosenPed) {
+TEST_F(TeleportActionsTest, PlayerTeleportsPutThePlayerPedItselfAtTheChosenPed) {
     Start("", true);
     game->CreateEntity(sim::Pool::Ped, 7, {1.0f, 2.0f, 3.0f}, 0.0f);
     const GameAddr second = game->CreateEntity(sim::Pool::Ped, 7, {0.0f, 0.0f, 0.0f}, 0.0f);
     // A ped without a matrix keeps its simple placement.
     game->Mem().Set<GameAddr>(second + entity::kMatrixPtr, 0);
     game->SetPosition(second, {4.0f, 5.0f, 6.0f});
+    const sim::Vec3 carSpot{300.0f, 400.0f, 5.0f};
+    const GameAddr car = game->CreateEntity(sim::Pool::Vehicle, 445, carSpot, 0.0f);
+    game->PutPedIntoVehicle(Player(), car);
 
     OpenEntry(kPlayerTeleports);
     SelectRow(2);
     EXPECT_EQ(Moves(), MoveList{0x4241C0});
+    EXPECT_EQ(game->RoutineLog().back().args.at(0).i, Player());
     ExpectAt(PlayerPosition(), {4.0f, 5.0f, 6.0f});
+    ExpectAt(game->Position(car), carSpot);
 
     game->ClearLogs();
     game->PlayKeys("NUMPAD8 NUMPAD5");
