@@ -25,7 +25,7 @@ constexpr MenuEntry kClothesEntries[] = {
      LiveText(ShowTextureName)},
     {"Model Name", TextFieldPage{.code = kInertPage, .buffer = &TextInputs.ClothesModelInput},
      LiveText(ShowModelName)},
-    {"Body Part", StepEditorPage{.step = StepBodyPart}, LiveText(ShowBodyPart)},
+    {"Body Part", StepEditorPage{.step = StepBodyPart, .stepsBeforeEntries = true}, LiveText(ShowBodyPart)},
     {"Set", ImmediateEntryPage{.action = SetClothes}},
 };
 
