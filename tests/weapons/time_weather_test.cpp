@@ -14,13 +14,6 @@ namespace {
 using Texts = std::vector<std::string>;
 using TimeWeatherTest = TrainerPagesFixture;
 
-constexpr int kPresetEntry = 0;
-constexpr int kManualEntry = 1;
-constexpr int kTimescaleEntry = 2;
-constexpr int kWeatherEntry = 3;
-constexpr int kNegativeTimeEntry = 4;
-constexpr int kKeepWeatherEntry = 5;
-
 TEST_F(TimeWeatherTest, PresetsSetTheHourAndTheFreezeRowsHoldTheFullHour) {
     struct Case {
         int row;

@@ -19,6 +19,15 @@ constexpr int kTrainerSettingsCategory = 7;
 constexpr int kMissionsCategory = 8;
 constexpr int kPlayerStatsCategory = 10;
 
+// Entries of column 2.
+enum WeaponsEntry {
+    kGiveWeaponsEntry, kRemoveAllEntry, kMaxSkillEntry, kMinSkillEntry, kSetSkillEntry, kSetWeaponTypeEntry,
+    kJetpackEntry,
+};
+enum TimeWeatherEntry {
+    kPresetEntry, kManualEntry, kTimescaleEntry, kWeatherEntry, kNegativeTimeEntry, kKeepWeatherEntry,
+};
+
 class TrainerPagesFixture : public SpawnFixture {
 protected:
     // From the closed menu: opens the category and moves to the entry in

@@ -13,14 +13,6 @@ namespace {
 using Texts = std::vector<std::string>;
 using WeaponActionsTest = TrainerPagesFixture;
 
-constexpr int kGiveWeaponsEntry = 0;
-constexpr int kRemoveAllEntry = 1;
-constexpr int kMaxSkillEntry = 2;
-constexpr int kMinSkillEntry = 3;
-constexpr int kSetSkillEntry = 4;
-constexpr int kSetWeaponTypeEntry = 5;
-constexpr int kJetpackEntry = 6;
-
 TEST_F(WeaponActionsTest, GiveWeaponsLoadsTheModelAndGivesTenThousandRounds) {
     struct Case {
         int row;
