@@ -11,6 +11,7 @@
 #include "actions/teleports.h"
 #include "actions/time_weather_actions.h"
 #include "actions/weapon_actions.h"
+#include "catalogues/weather_names.h"
 #include "state/settings.h"
 #include "menu/list_window.h"
 #include "state/menu_state.h"
@@ -98,7 +99,6 @@ constexpr PageAction kPageActions[kPageCodeCount] = {
 // Last positions of the list windows whose range does not depend on the game
 // mode.
 constexpr std::int32_t kCarColorListLast = 255;
-constexpr std::int32_t kWeatherListLast = 255;
 constexpr std::int32_t kObjectListLast = 14534;
 constexpr std::int32_t kCutsceneListLast = 156;
 constexpr std::int32_t kHandlingListLast = 203;

@@ -54,17 +54,6 @@ void SetAllSkills(float value, const char* message) {
     ShowMessage(message);
 }
 
-// Requests and loads the weapon's model. Weapon types without a model
-// (unarmed, the unused type, armour) give no positive model number: nothing
-// is requested for them.
-void LoadWeaponModel(std::int32_t weapon) {
-    std::int32_t model = 0;
-    host::RunScriptCommand(cmd::kWeaponModel, host::Int(weapon), host::OutInt(&model));
-    if (model <= 0) return;
-    host::RunScriptCommand(cmd::kRequestModel, host::Int(model));
-    host::LoadRequestedModels(0);
-}
-
 void GiveWeapon(GameAddr ped, std::int32_t weapon) {
     host::RunScriptCommand(cmd::kGiveWeapon, host::Ped(ped), host::Int(weapon), host::Int(kGivenRounds));
 }
@@ -90,6 +79,16 @@ void SetSkillOfWeaponInHand() {
 }
 
 }  // namespace
+
+// Weapon types without a model (unarmed, the unused type, armour) give no
+// positive model number: nothing is requested for them.
+void LoadWeaponModel(std::int32_t weapon) {
+    std::int32_t model = 0;
+    host::RunScriptCommand(cmd::kWeaponModel, host::Int(weapon), host::OutInt(&model));
+    if (model <= 0) return;
+    host::RunScriptCommand(cmd::kRequestModel, host::Int(model));
+    host::LoadRequestedModels(0);
+}
 
 void RunWeaponList() {
     const std::int32_t row = MenuState.SelItem;

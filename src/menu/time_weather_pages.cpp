@@ -78,8 +78,6 @@ void StepTimescale(std::int32_t direction) {
 
 void ShowTimescale(RowText& out) { FormatRow(out, "%f", EditValues.Timescale); }
 
-constexpr std::int32_t kWeatherListLast = 255;
-
 // The game's clock fields that column 2 shows and steps in place, each in its
 // own width (stepping wraps within it).
 enum class FieldWidth { U8, U16, S32 };
