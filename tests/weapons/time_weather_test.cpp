@@ -171,7 +171,7 @@ TEST_F(TimeWeatherTest, SwitchesFlipWhenOpenedAndNameTheirState) {
         game->PlayKeys("NUMPAD5 . .");
         EXPECT_EQ(*c.flag, 0);
         EXPECT_EQ(EntryTexts().at(static_cast<std::size_t>(c.entry)), c.offLabel);
-        EXPECT_TRUE(Effects().empty());
+        EXPECT_TRUE(game->Messages().empty());
     }
 }
 
