@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "actions/action_vehicle.h"
+#include "actions/object_actions.h"
 #include "actions/page_codes.h"
 #include "actions/mission_actions.h"
 #include "actions/player_stats_action.h"
@@ -50,7 +51,7 @@ constexpr PageAction kPageActions[kPageCodeCount] = {
     RunSavedCarOptions,  // 23 Vehicle Options > "Saved Car Options"
     nullptr,             // 24 Vehicle Options > "Other" rows 0 and 1
     RunMissions,         // 25 Missions > "Start Missions", "Cancel Current Mission"
-    nullptr,             // 26 Object Spawning > all entries
+    RunObjectSpawning,   // 26 Object Spawning > all entries
     nullptr,             // 27 Misc > "Helpful"
     RunPopulated,        // 28 Spawn > "Populated"
     RunWalkstyles,       // 29 Spawn > "Walkstyles"

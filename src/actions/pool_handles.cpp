@@ -48,3 +48,11 @@ std::int32_t VehicleHandleOf(GameAddr vehicle) {
 GameAddr VehicleAtHandle(std::int32_t handle) {
     return EntityAt(ReadPool(pools::kVehiclePoolPtr, pools::kVehicleStride), handle);
 }
+
+std::int32_t ObjectHandleOf(GameAddr object) {
+    return HandleOf(ReadPool(pools::kObjectPoolPtr, pools::kObjectStride), object);
+}
+
+GameAddr ObjectAtHandle(std::int32_t handle) {
+    return EntityAt(ReadPool(pools::kObjectPoolPtr, pools::kObjectStride), handle);
+}

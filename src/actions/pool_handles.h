@@ -14,3 +14,9 @@ std::int32_t VehicleHandleOf(GameAddr vehicle);
 
 // The vehicle a handle names while its slot still holds it, else 0.
 GameAddr VehicleAtHandle(std::int32_t handle);
+
+// The handle of an object in use; kNoHandle for anything else.
+std::int32_t ObjectHandleOf(GameAddr object);
+
+// The object a handle names while its slot still holds it, else 0.
+GameAddr ObjectAtHandle(std::int32_t handle);

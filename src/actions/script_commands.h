@@ -92,4 +92,24 @@ constexpr std::uint16_t kSetPedPosition = 0x00A1;     // ped, x, y, z
 constexpr std::uint16_t kSetVehiclePosition = 0x00AB; // vehicle, x, y, z
 constexpr std::uint16_t kSelectInterior = 0x04BB;     // interior (area) number
 
+// Objects.
+constexpr std::uint16_t kObjectExists = 0x03CA;        // object; condition
+constexpr std::uint16_t kObjectHeading = 0x0176;       // object; gives degrees
+constexpr std::uint16_t kSetObjectHeading = 0x0177;    // object, degrees
+constexpr std::uint16_t kObjectPosition = 0x01BB;      // object; gives x, y, z
+constexpr std::uint16_t kSetObjectPosition = 0x01BC;   // object, x, y, z
+constexpr std::uint16_t kSetObjectStatic = 0x0550;     // object, 1 static or 0
+constexpr std::uint16_t kSetObjectVisible = 0x0750;    // object, visible
+constexpr std::uint16_t kSetObjectCollision = 0x0382;  // object, collides
+constexpr std::uint16_t kSetObjectDynamic = 0x0392;    // object, dynamic
+constexpr std::uint16_t kDeleteObject = 0x0108;        // object
+constexpr std::uint16_t kReleaseObject = 0x01C4;       // object
+constexpr std::uint16_t kAttachObjectToPed = 0x069B;   // object, ped, offset x, y, z, angles x, y, z
+constexpr std::uint16_t kDetachObject = 0x0682;        // object, x, y, z, collides
+constexpr std::uint16_t kSetObjectRotation = 0x0453;   // object, angles x, y, z (degrees)
+constexpr std::uint16_t kObjectQuaternion = 0x07C3;    // object; gives x, y, z, w
+constexpr std::uint16_t kSetObjectQuaternion = 0x07C4; // object, x, y, z, w
+constexpr std::uint16_t kMarkPoint = 0x03A1;           // x, y, z, 1.0: a marker there for this frame
+constexpr std::uint16_t kGroundHeight = 0x02CE;        // x, y, z; gives the ground's z below the point
+
 }  // namespace cmd

@@ -6,7 +6,6 @@
 constinit const CategorySection VehicleOptionsSection{};
 constinit const CategorySection MiscSection{};
 constinit const CategorySection TrainerSettingsSection{};
-constinit const CategorySection ObjectSpawningSection{};
 constinit const CategorySection RecordingSection{};
 constinit const CategorySection TargetedPedInfoSection{};
 constinit const CategorySection CurrentWeaponInfoSection{};

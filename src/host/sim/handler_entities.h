@@ -1,5 +1,6 @@
 // Entity arguments as script-command handlers need them: a command that acts
-// on a ped or a vehicle faults, as the game would, when the handle names none.
+// on a ped, a vehicle or an object faults, as the game would, when the handle
+// names none.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -23,6 +24,10 @@ inline GameAddr RequirePed(Game& game, ScriptCall& call, std::size_t i) {
 
 inline GameAddr RequireVehicle(Game& game, ScriptCall& call, std::size_t i) {
     return RequireEntityOf(game, call, i, Pool::Vehicle, "vehicle");
+}
+
+inline GameAddr RequireObject(Game& game, ScriptCall& call, std::size_t i) {
+    return RequireEntityOf(game, call, i, Pool::Object, "object");
 }
 
 // Writes a position into three float outputs from argument `first` on.
