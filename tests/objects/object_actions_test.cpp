@@ -189,7 +189,7 @@ TEST_F(ObjectActionsTest, EditSelectedRowsActOnTheSelectedObject) {
         Start();
         Spawn();
         OpenEntry(kEditSelected);
-        SelectRow(c.row, 28);
+        ChooseRow(c.row, 28);
         EXPECT_EQ(Effects(), c.effects);
     }
 }
@@ -198,7 +198,7 @@ TEST_F(ObjectActionsTest, EditsShowInTheWorld) {
     Spawn();
     const GameAddr object = Objects()[0];
     OpenEntry(kEditSelected);
-    SelectRow(17, 28);  // "Set Invisible"
+    ChooseRow(17, 28);  // "Set Invisible"
     EXPECT_EQ(Flags(object) & entity::kFlagVisible, 0u);
     game->PlayKeys("NUMPAD8 NUMPAD8 NUMPAD8 NUMPAD5");  // "Set Dynamic"
     EXPECT_EQ(Flags(object) & entity::kFlagStatic, 0u);
@@ -221,7 +221,7 @@ TEST_F(ObjectActionsTest, EditRowsOnAFreeSlotDoNothing) {
 TEST_F(ObjectActionsTest, FlyHeightAndFlyModeNeedNoObject) {
     Spawner().SelectedObject = 9;
     OpenEntry(kEditSelected);
-    SelectRow(26, 28);
+    ChooseRow(26, 28);
     EXPECT_FLOAT_EQ(Spawner().FlyHeight, 10.0f);
     game->PlayKeys("NUMPAD2 NUMPAD5 NUMPAD5");
     EXPECT_EQ(MessageTexts(), (Lines{"Object Flight Enabled", "Object Flight Disabled"}));

@@ -1,22 +1,17 @@
-// The plug-in loaded into the simulated game with its first frame run, the
-// player standing at (100, 200, 10) facing north, and helpers that walk the
-// menu to an "Object Spawning" entry with the keys and read what the game saw.
+// The spawn fixture's game (the player at (100, 200, 10) facing north) with
+// helpers that walk the menu to an "Object Spawning" entry with the keys and
+// read what the game saw.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "host/records/entity.h"
-#include "host/sim/game.h"
-#include "host/sim/plugin_view.h"
-#include "menu/menu_screen.h"
+#include "spawn/spawn_fixture.h"
 
-constexpr sim::Vec3 kPlayerSpot{100.0f, 200.0f, 10.0f};
 constexpr int kObjectCategory = 9;
 
 // Catalogue positions and their models.
@@ -39,29 +34,11 @@ enum ObjectEntry : int {
 // Handles of the first objects the game creates: pool slot * 256 + generation.
 constexpr int kFirstObject = 1;
 constexpr int kSecondObject = 257;
-constexpr int kPlayerHandle = 1;
 
-class ObjectFixture : public ::testing::Test {
+class ObjectFixture : public SpawnFixture {
 protected:
-    void SetUp() override { Start(); }
-
-    void Start() {
-        game.reset();
-        game = std::make_unique<sim::Game>();
-        game->LoadPlugin(sim::Build::Orvex);
-        game->StartGraphics();
-        game->Frame();
-        game->SetPosition(Player(), kPlayerSpot);
-        game->SetHeadingDegrees(Player(), 0.0f);
-        game->ClearLogs();
-    }
-
-    const PluginView& View() const { return game->View(); }
     SpawnerStateRecord& Spawner() const { return *View().spawner; }
     MenuStateRecord& Menu() const { return *View().menu; }
-    GameAddr Player() const { return game->PlayerPed(); }
-
-    std::unique_ptr<sim::Game> game;
 
     static std::string Repeat(const char* key, int times) {
         std::string keys;
@@ -108,14 +85,14 @@ protected:
 
     // On a fixed list whose cursor is at row 0: moves to the row the short
     // way round a list of `rows` rows; the logs start before the select.
-    void SelectRow(int row, int rows) {
+    void ChooseRow(int row, int rows) {
         const std::string moves = row <= rows - row ? Repeat("NUMPAD2", row) : Repeat("NUMPAD8", rows - row);
         if (!moves.empty()) game->PlayKeys(moves);
         game->ClearLogs();
         game->PlayKeys("NUMPAD5");
     }
 
-    std::vector<MenuText> ItemTexts() const {
+    std::vector<MenuText> ItemRows() const {
         std::vector<MenuText> items;
         for (const MenuText& text : MenuTexts(*game))
             if (text.x >= 600) items.push_back(text);
@@ -124,36 +101,15 @@ protected:
 
     std::vector<std::string> ItemLabels() const {
         std::vector<std::string> labels;
-        for (const MenuText& text : ItemTexts()) labels.push_back(text.text);
+        for (const MenuText& text : ItemRows()) labels.push_back(text.text);
         return labels;
     }
 
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> texts;
-        for (const sim::MessageLogEntry& m : game->Messages()) texts.push_back(m.text);
-        return texts;
-    }
-
-    // The script commands since the logs were cleared, one line each
-    // ("0107 1225 100 202 10 -> 1": opcode, inputs, then outputs, entities by
-    // handle), leaving out the questions: the player's ped, heading and
-    // position, sine and cosine, and whether an object exists.
+    // The script commands since the logs were cleared, leaving out the
+    // questions: the player's ped, heading and position, sine and cosine, and
+    // whether an object exists.
     std::vector<std::string> Effects() const {
-        static const std::set<std::uint16_t> kQuestions = {0x01F5, 0x0172, 0x00A0, 0x02F6, 0x02F7, 0x03CA};
-        std::vector<std::string> lines;
-        for (const sim::ScriptLogEntry& entry : game->ScriptLog()) {
-            if (kQuestions.count(entry.opcode)) continue;
-            char opcode[8];
-            std::snprintf(opcode, sizeof opcode, "%04X", entry.opcode);
-            std::string line = opcode;
-            for (const sim::Value& arg : entry.args) line += " " + arg.ToString();
-            if (!entry.outputs.empty()) {
-                line += " ->";
-                for (const sim::Value& out : entry.outputs) line += " " + out.ToString();
-            }
-            lines.push_back(line);
-        }
-        return lines;
+        return CommandLines({0x01F5, 0x0172, 0x00A0, 0x02F6, 0x02F7, 0x03CA});
     }
 
     // Commands since the logs were cleared that named this handle.

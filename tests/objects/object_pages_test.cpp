@@ -92,7 +92,7 @@ TEST_F(ObjectPagesTest, PropListMovesAndWrapsOverTheCatalogue) {
 
 TEST_F(ObjectPagesTest, PropListShowsTheLastNameBeforeTheFirst) {
     OpenEntry(kPropList);
-    const auto rows = ItemTexts();
+    const auto rows = ItemRows();
     ASSERT_EQ(rows.size(), 11u);
     EXPECT_EQ(View().lists->ObjectListPos, -1);
     EXPECT_EQ(rows[5].text, "_Lod_Stwnyelmot1_");
@@ -109,7 +109,7 @@ TEST_F(ObjectPagesTest, SelectObjectMarksTheSelectedObjectAndStepsTheSelectionBa
                    " NUMPAD5");
     game->ClearLogs();
     game->Frame();
-    auto rows = ItemTexts();
+    auto rows = ItemRows();
     ASSERT_EQ(rows.size(), 11u);
     EXPECT_EQ(rows[0].text, "2");
     EXPECT_EQ(rows[5].text, "7");
@@ -119,7 +119,7 @@ TEST_F(ObjectPagesTest, SelectObjectMarksTheSelectedObjectAndStepsTheSelectionBa
     // Slot 6 is free: no marker.
     game->ClearLogs();
     game->Frame();
-    EXPECT_EQ(ItemTexts()[5].text, "6");
+    EXPECT_EQ(ItemRows()[5].text, "6");
     EXPECT_EQ(Effects(), Labels{});
 }
 
@@ -129,10 +129,10 @@ TEST_F(ObjectPagesTest, SelectObjectWrapsOverTheSlotsAndSelectDoesNothing) {
     // A frame draws the selection it starts with; the cursor moves it afterwards.
     game->PlayKeys("NUMPAD2 .");
     EXPECT_EQ(Spawner().SelectedObject, 0);
-    EXPECT_EQ(ItemTexts()[10].text, "516");
+    EXPECT_EQ(ItemRows()[10].text, "516");
     game->PlayKeys("NUMPAD8 .");
     EXPECT_EQ(Spawner().SelectedObject, 511);
-    EXPECT_EQ(ItemTexts()[0].text, "-5");
+    EXPECT_EQ(ItemRows()[0].text, "-5");
 
     game->ClearLogs();
     game->PlayKeys("NUMPAD5 .");
@@ -145,8 +145,8 @@ TEST_F(ObjectPagesTest, DeleteAllHoldsTheCursorOnItsQuestion) {
     for (const char* key : {"NUMPAD2", "NUMPAD8", "NUMPAD8"}) {
         game->PlayKeys(std::string(key) + " .");
         EXPECT_EQ(Menu().SelItem, 0) << key;
-        ASSERT_EQ(ItemTexts().size(), 1u);
-        EXPECT_EQ(ItemTexts()[0].color, kHighlighted) << key;
+        ASSERT_EQ(ItemRows().size(), 1u);
+        EXPECT_EQ(ItemRows()[0].color, kHighlighted) << key;
     }
     // Num0 leaves without deleting.
     game->PlayKeys("NUMPAD0 .");
@@ -172,7 +172,7 @@ TEST_F(ObjectPagesTest, AFileCursorPastTheRowsHighlightsNothingAndNamesItsOwnFil
         OpenEntry(kSaveFile);
         game->PlayKeys(c.moves + " .");
         EXPECT_EQ(Menu().SelItem, c.selItem);
-        for (const MenuText& row : ItemTexts())
+        for (const MenuText& row : ItemRows())
             EXPECT_EQ(row.color, row.text == c.file ? kHighlighted : kPlain) << row.text;
         game->PlayKeys("NUMPAD5");
         EXPECT_TRUE(game->FileExists(c.file));

@@ -26,7 +26,7 @@ protected:
     // Selects a file row of "Save objects.ini" or "Load objects.ini".
     void UseFile(int entry, int row = 0) {
         OpenEntry(entry);
-        SelectRow(row, 11);
+        ChooseRow(row, 11);
     }
 
     // A barrel in slot 0 and, in slot 5, a rock turned to 90 degrees, made

@@ -87,10 +87,15 @@ protected:
     // handle), leaving out the questions every spawn asks: the player's ped,
     // heading and position, sine and cosine, and the action vehicle's tests.
     std::vector<std::string> Effects() const {
-        static const std::set<std::uint16_t> kQuestions = {0x01F5, 0x0172, 0x00A0, 0x02F6, 0x02F7, 0x056E, 0x0811};
+        return CommandLines({0x01F5, 0x0172, 0x00A0, 0x02F6, 0x02F7, 0x056E, 0x0811});
+    }
+
+    // The script commands since the logs were cleared, as Effects() gives
+    // them, without the opcodes left out.
+    std::vector<std::string> CommandLines(const std::set<std::uint16_t>& leftOut) const {
         std::vector<std::string> lines;
         for (const sim::ScriptLogEntry& entry : game->ScriptLog()) {
-            if (kQuestions.count(entry.opcode)) continue;
+            if (leftOut.count(entry.opcode)) continue;
             char opcode[8];
             std::snprintf(opcode, sizeof opcode, "%04X", entry.opcode);
             std::string line = opcode;
