@@ -55,6 +55,11 @@ GameAddr GetActionVehicle() {
     return own;
 }
 
+GameAddr ExistingActionVehicle() {
+    const GameAddr vehicle = GetActionVehicle();
+    return VehicleExists(vehicle) ? vehicle : 0;
+}
+
 void RunSavedCarOptions() {
     switch (MenuState.SelItem) {
     case kSaveCurrentCar: SaveCurrentCar(); break;

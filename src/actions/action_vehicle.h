@@ -18,5 +18,8 @@ GameAddr SavedCarVehicle();
 // knows it; else the player's own vehicle (0 on foot, not tested further).
 GameAddr GetActionVehicle();
 
+// The action vehicle when the game knows it, else 0.
+GameAddr ExistingActionVehicle();
+
 // "Saved Car Options", the row under the item cursor.
 void RunSavedCarOptions();

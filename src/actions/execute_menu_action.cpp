@@ -11,6 +11,7 @@
 #include "actions/spawn_actions.h"
 #include "actions/teleports.h"
 #include "actions/time_weather_actions.h"
+#include "actions/vehicle_actions.h"
 #include "actions/weapon_actions.h"
 #include "catalogues/weather_names.h"
 #include "state/settings.h"
@@ -29,12 +30,12 @@ constexpr PageAction kPageActions[kPageCodeCount] = {
     RunCarSpawning,      // 1  Spawn > "Car Spawning"
     RunChangeCarModel,   // 2  Spawn > "Change Car Model"
     RunPlayerModel,      // 3  Spawn > "Player Model"
-    nullptr,             // 4  Vehicle Options > "Car God Mode" row 0
-    nullptr,             // 5  Vehicle Options > "Car God Mode" row 1
-    nullptr,             // 6  Vehicle Options > "Car God Mode" row 2
-    nullptr,             // 7  Vehicle Options > "Color 1" to "Color 4"
-    nullptr,             // 8  Vehicle Options > "Color Options" row 0
-    nullptr,             // 9  Vehicle Options > "Color Options" row 1
+    RunCarGodMode,       // 4  Vehicle Options > "Car God Mode" row 0
+    RunCarFixLoop,       // 5  Vehicle Options > "Car God Mode" row 1
+    RunNeverDirty,       // 6  Vehicle Options > "Car God Mode" row 2
+    RunCarColor,         // 7  Vehicle Options > "Color 1" to "Color 4"
+    RunRandomCarColor,   // 8  Vehicle Options > "Color Options" row 0
+    RunRandomNaturalColor,  // 9  Vehicle Options > "Color Options" row 1
     nullptr,             // 10 Misc > "Helpful"
     nullptr,             // 11 Misc > "Helpful"
     nullptr,             // 12 Misc > "Helpful"
@@ -49,7 +50,7 @@ constexpr PageAction kPageActions[kPageCodeCount] = {
     RunTimePresets,      // 21 Time & Weather > "Preset"
     RunWeather,          // 22 Time & Weather > "Weather"
     RunSavedCarOptions,  // 23 Vehicle Options > "Saved Car Options"
-    nullptr,             // 24 Vehicle Options > "Other" rows 0 and 1
+    RunFuckUpRows,       // 24 Vehicle Options > "Other" rows 0 and 1
     RunMissions,         // 25 Missions > "Start Missions", "Cancel Current Mission"
     RunObjectSpawning,   // 26 Object Spawning > all entries
     nullptr,             // 27 Misc > "Helpful"
@@ -65,7 +66,7 @@ constexpr PageAction kPageActions[kPageCodeCount] = {
     nullptr,             // 37 Misc > "Helpful"
     nullptr,             // 38 Misc > "Helpful"
     nullptr,             // 39 Misc > "Fun"
-    nullptr,             // 40 Vehicle Options > "Other" rows 2 to 9
+    RunOtherVehicleRows, // 40 Vehicle Options > "Other" rows 2 to 9
     RunCustomModel,      // 41 Spawn > "Custom Car", "Custom Player"
     RunCustomPedOrSpecialModel,  // 42 Spawn > "Custom Ped", the four "Special Model" entries
     nullptr,             // 43 Misc > "Fun"
@@ -77,7 +78,7 @@ constexpr PageAction kPageActions[kPageCodeCount] = {
     nullptr,             // 49 Misc > "Fun"
     nullptr,             // 50 Misc > "Helpful"
     RunSavedTeleports,   // 51 Teleporting > "Saved Teleports", "Save Coords to Slot"
-    nullptr,             // 52 Vehicle Options > "Carcols Entries"
+    RunCarcolsEntry,     // 52 Vehicle Options > "Carcols Entries"
     RunHorseshoes,       // 53 Teleporting > "Horseshoes"
     RunSnapshots,        // 54 Teleporting > "Snapshots"
     RunOysters,          // 55 Teleporting > "Oysters"

@@ -64,6 +64,9 @@ constexpr std::uint16_t kStoryVehicleSetting = 0x053F;  // vehicle, 0 or 1
 constexpr std::uint16_t kVehicleFloatSetting = 0x08A4;  // vehicle, value
 constexpr std::uint16_t kVehicleProofs = 0x02AC;      // vehicle, five proofs
 constexpr std::uint16_t kVehicleIntSetting = 0x0852;  // vehicle, value
+constexpr std::uint16_t kDeleteVehicle = 0x00A6;      // vehicle
+constexpr std::uint16_t kAttachVehicle = 0x0683;      // vehicle, to vehicle, offset x, y, z, rotation x, y, z
+constexpr std::uint16_t kAttachedVehicleSetting = 0x099A;  // vehicle, value; run on each attached copy
 
 // The player.
 constexpr std::uint16_t kResetPedTasks = 0x0792;      // ped

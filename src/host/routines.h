@@ -60,4 +60,9 @@ ORVEX_HOST_API void SetEntityModelIndex(GameAddr entity, std::int32_t model);
 constexpr GameAddr kJetpackCheatRoutine = 0x439600;
 ORVEX_HOST_API void GiveJetpackCheat();
 
+// Breaks every part a vehicle's damage record keeps (a method of the
+// record; the flag is passed as given).
+constexpr GameAddr kWreckDamageRecordRoutine = 0x6C25D0;
+ORVEX_HOST_API void WreckDamageRecord(GameAddr damage, bool flag);
+
 }  // namespace host

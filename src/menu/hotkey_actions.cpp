@@ -48,12 +48,6 @@ void SetProofs(GameAddr ped, std::int32_t collision) {
                            host::Int(collision), host::Int(0));
 }
 
-// The action vehicle when the game knows it, else 0.
-GameAddr ExistingActionVehicle() {
-    const GameAddr vehicle = GetActionVehicle();
-    return VehicleExists(vehicle) ? vehicle : 0;
-}
-
 void StopVehicle(GameAddr vehicle) {
     host::RunScriptCommand(cmd::kSetForwardSpeed, host::Vehicle(vehicle), host::Float(0.0f));
 }

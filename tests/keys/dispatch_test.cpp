@@ -27,7 +27,8 @@ TEST_F(DispatchTest, CodesWithoutAnActionDoNothing) {
     const GameAddr car = PlayerInNewVehicle();
     for (std::int32_t code : {-1, 47, 62, 9999992, 70, -7}) {
         SCOPED_TRACE(code);
-        OpenMenuAt(2, 2, 6, 0);  // the row "Save Current Car" on page 23
+        // "Handling Editor" has no pages yet: its frame leaves the code as it is.
+        OpenMenuAt(2, 18, 0, 0);
         Menu().ActivePage = code;
         ASSERT_NO_THROW(game.Tap({vk::Numpad5}));
         EXPECT_EQ(Menu().ActivePage, code);

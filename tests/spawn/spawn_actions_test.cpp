@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/records/entity.h"
+#include "host/sim/vehicle_extras.h"
 #include "spawn/spawn_fixture.h"
 
 namespace {
@@ -149,7 +150,10 @@ TEST_F(SpawnActionsTest, StoryCarsTakeTheirColoursAndThePlayersHeading) {
     };
     const StoryCase cases[] = {
         {0, 600, 84, 84, 1000.0f, false}, {1, 492, 59, 34, 1000.0f, false}, {2, 404, 0, 0, 1000.0f, false},
-        {3, 544, 0, 0, 1000.0f, false},   {4, 533, 1, 8, 2000.0f, true},
+        // Row 3 keeps the colours the game gave the new car (its model's
+        // variation for the first slot).
+        {3, 544, sim::NaturalColor(544, 0, 0), sim::NaturalColor(544, 1, 0), 1000.0f, false},
+        {4, 533, 1, 8, 2000.0f, true},
     };
     for (const StoryCase& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row));

@@ -45,7 +45,15 @@ constexpr std::uint32_t kFlags3 = 0x42B;  // byte of vehicle flags
 constexpr std::uint32_t kColors = 0x434;  // four bytes
 constexpr std::uint32_t kColor1 = 0x434;  // byte
 constexpr std::uint32_t kColor2 = 0x435;  // byte
+constexpr std::uint32_t kColorCount = 4;
 constexpr std::uint32_t kDirtLevel = 0x4B0;
 constexpr std::uint32_t kHealth = 0x4C0;
 constexpr std::uint32_t kDriver = 0x460;
+// The occupant pointers: the driver, then passengers 0 to 7, 4 bytes apart.
+constexpr std::uint32_t kFirstPassenger = 0x464;
+constexpr std::uint32_t kSeatCount = 9;
+constexpr std::uint32_t kBuoyancy = 0xA0;   // float
+constexpr std::uint32_t kBounce = 0x87C;    // five floats
+constexpr std::uint32_t kBounceCount = 5;
+constexpr std::uint32_t kDamage = 0x5A0;    // the damage record
 }  // namespace vehicle

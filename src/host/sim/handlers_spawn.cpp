@@ -10,6 +10,7 @@
 #include "host/sim/handler_entities.h"
 #include "host/sim/handler_groups.h"
 #include "host/sim/spawn_models.h"
+#include "host/sim/vehicle_extras.h"
 #include "host/sim/world_state.h"
 
 namespace sim {
@@ -33,10 +34,13 @@ int LoadedModel(ScriptCall& call, std::size_t i, bool (*kind)(int), const char* 
 void RegisterSpawnHandlers(Game& game) {
     game.Mem().Map(game::kVehicleSpawnInt, 4);
 
-    // create vehicle: model, x, y, z; gives the vehicle (none when the pool is full)
+    // create vehicle: model, x, y, z; gives the vehicle (none when the pool is
+    // full), coloured in one of its model's colour variations
     game.SetScriptHandler(0x00A5, [](Game& g, ScriptCall& call) {
         const int model = LoadedModel(call, 0, VehicleModel, "vehicle");
-        call.SetEntity(4, g.CreateEntity(Pool::Vehicle, model, {call.Float(1), call.Float(2), call.Float(3)}, 0.0f));
+        const GameAddr vehicle = g.CreateEntity(Pool::Vehicle, model, {call.Float(1), call.Float(2), call.Float(3)}, 0.0f);
+        if (vehicle) GiveNaturalColors(g, vehicle);
+        call.SetEntity(4, vehicle);
         return true;
     });
     // create ped: ped type, model, x, y, z; gives the ped (none when the pool is full)
@@ -110,7 +114,7 @@ void RegisterSpawnHandlers(Game& game) {
         call.Int(0);
         return true;
     });
-    // vehicle properties: vehicle and an integer, a float, or five proofs
+    // vehicle properties: vehicle and an integer or a float
     for (std::uint16_t opcode : {0x053F, 0x0852}) {
         game.SetScriptHandler(opcode, [](Game& g, ScriptCall& call) {
             RequireVehicle(g, call, 0);
@@ -121,11 +125,6 @@ void RegisterSpawnHandlers(Game& game) {
     game.SetScriptHandler(0x08A4, [](Game& g, ScriptCall& call) {
         RequireVehicle(g, call, 0);
         call.Float(1);
-        return true;
-    });
-    game.SetScriptHandler(0x02AC, [](Game& g, ScriptCall& call) {
-        RequireVehicle(g, call, 0);
-        for (std::size_t i = 1; i <= 5; ++i) call.Int(i);
         return true;
     });
     // ped task reset: ped

@@ -114,7 +114,10 @@ void SetEntityModelIndex(GameAddr entity, std::int32_t model) {
     Game::Current().CallRoutine(sim::EntityMethodKey(kSetModelIndexMethodSlot), {Value::OfInt(entity), Value::OfInt(model)});
 }
 
-
 void GiveJetpackCheat() { Game::Current().CallRoutine(kJetpackCheatRoutine, {}); }
+
+void WreckDamageRecord(GameAddr damage, bool flag) {
+    Game::Current().CallRoutine(kWreckDamageRecordRoutine, {Value::OfInt(damage), Value::OfInt(flag)});
+}
 
 }  // namespace host

@@ -93,10 +93,15 @@ void SetEntityModelIndex(GameAddr entity, std::int32_t model) {
     MethodOf<Routine>(entity, kSetModelIndexMethodSlot)(PointerAt(entity), static_cast<std::uint32_t>(model));
 }
 
-
 void GiveJetpackCheat() {
     using Routine = void(__cdecl*)();
     RoutineAt<Routine>(kJetpackCheatRoutine)();
+}
+
+void WreckDamageRecord(GameAddr damage, bool flag) {
+    // A method of the damage record.
+    using Routine = void(__thiscall*)(void* damage, bool);
+    RoutineAt<Routine>(kWreckDamageRecordRoutine)(PointerAt(damage), flag);
 }
 
 }  // namespace host
