@@ -141,7 +141,9 @@ GameAddr CreateVehicleAt(std::int32_t model, float x, float y, float z) {
 }
 
 GameAddr CreateVehicleAtPlayer(std::int32_t model) {
-    const WorldPoint at = EntityPosition(PlayerPed());
+    const GameAddr ped = PlayerPed();
+    if (!ped) return 0;  // no player to stand beside
+    const WorldPoint at = EntityPosition(ped);
     return CreateVehicleAt(model, at.x, at.y, at.z);
 }
 
