@@ -16,7 +16,7 @@ mkdir -p "$out/corpus" "$out/artifacts"
 "$cxx" -std=c++20 -g -O1 -Wall -Wextra -Werror \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -I"$root/src" \
-    "$here/ini_fuzz.cpp" "$root/src/host/standalone/data_directory.cpp" "$root/src/core/ini_file.cpp" \
+    "$here/ini_fuzz.cpp" "$root/src/host/standalone/data_directory.cpp" "$root/src/core/ini_file.cpp" "$root/src/host/sim/file_system.cpp" \
     -o "$out/ini_fuzz"
 
 # New inputs go to the copy; the seeds in the tree stay as they are.

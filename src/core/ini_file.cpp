@@ -1,11 +1,12 @@
 #include "core/ini_file.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string_view>
+#include <cstring>
+#include <numeric>
 #include <utility>
 
+#include "host/files.h"
 #include "host/paths.h"
 
 namespace {
@@ -13,42 +14,24 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kWriteChunk = 1 << 16;
-constexpr const char* kTemporarySuffix = ".tmp";
+constexpr std::size_t kReadChunk = 1 << 16;
+constexpr const char* kTemporaryInfix = ".tmp";
+constexpr int kTemporaryAttempts = 100;
 
 // Space, tab, line feed, vertical tab, form feed, carriage return; bytes from
 // 0x80 up never count as blank.
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// Everything between the opening bracket and the last non-blank character.
 std::string_view SectionName(std::string_view line) {
     std::size_t last = line.size() - 1;
     while (last > 0 && IsBlank(line[last])) --last;
-    // Everything between the opening bracket and the last non-blank character.
     return last == 0 ? std::string_view() : line.substr(1, last - 1);
-}
-
-// Files saved by this class come back in order, so most keys go at the end.
-void StoreKey(IniFile::KeyTable& table, std::string_view key, std::string_view value) {
-    if (table.empty() || table.rbegin()->first < key) {
-        table.emplace_hint(table.end(), key, value);
-    } else {
-        table.insert_or_assign(std::string(key), std::string(value));
-    }
-}
-
-void ParseKeyLine(std::string_view line, IniFile::KeyTable* section) {
-    const std::size_t keyStart = line.find_first_not_of('=');
-    if (keyStart == std::string_view::npos) return;
-    const std::size_t equals = line.find('=', keyStart);
-    if (equals == std::string_view::npos || equals + 1 == line.size()) return;
-    if (!section) return;
-    std::string_view key = line.substr(keyStart, equals - keyStart);
-    while (!key.empty() && IsBlank(key.front())) key.remove_prefix(1);
-    StoreKey(*section, key, line.substr(equals + 1));
 }
 
 // A key that would read back as something else (a header, a comment, or
 // nothing at all) is written behind one blank, which the reading removes.
-bool NeedsLeadingBlank(const std::string& key) {
+bool NeedsLeadingBlank(std::string_view key) {
     return key.empty() || key.front() == '[' || key.front() == '#' || key.starts_with("//");
 }
 
@@ -62,6 +45,20 @@ public:
     }
     void Put(char c) { buffer_.push_back(c); }
 
+    void Section(std::string_view name) {
+        Put('[');
+        Put(name);
+        Put(']');
+        Put(kLineEnd);
+    }
+    void Key(std::string_view key, std::string_view value) {
+        if (NeedsLeadingBlank(key)) Put(' ');
+        Put(key);
+        Put('=');
+        Put(value);
+        Put(kLineEnd);
+    }
+
     bool Flush() {
         if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) ok_ = false;
         buffer_.clear();
@@ -74,147 +71,325 @@ private:
     bool ok_ = true;
 };
 
+// Reads a whole file into `text`. Missing: false with nothing else set.
+enum class ReadResult { Read, Missing, Unreadable, TooLarge };
+
+ReadResult ReadWholeFile(const std::string& path, std::size_t limit, std::string& text) {
+    std::FILE* file = host::OpenForReading(path);
+    if (!file) return host::PathExists(path) ? ReadResult::Unreadable : ReadResult::Missing;
+    ReadResult result = ReadResult::Read;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size > 0 && static_cast<unsigned long>(size) > limit) result = ReadResult::TooLarge;
+        if (size > 0 && result == ReadResult::Read) text.reserve(static_cast<std::size_t>(size));
+        std::rewind(file);
+    }
+    char chunk[kReadChunk];
+    while (result == ReadResult::Read) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
+        if (text.size() + got > limit) result = ReadResult::TooLarge;
+        else text.append(chunk, got);
+        if (got < sizeof chunk) {
+            if (std::ferror(file)) result = ReadResult::Unreadable;
+            break;
+        }
+    }
+    std::fclose(file);
+    if (result != ReadResult::Read) text.clear();
+    return result;
+}
+
 }  // namespace
 
 IniFile::IniFile(bool load, const std::string& fileName) : fileName_(fileName) {
     if (load) Load();
 }
 
-IniFile::IniFile(const IniFile& other)
-    : fileName_(other.fileName_), sections_(other.sections_), unreadable_(other.unreadable_) {
-    currentSection_ = SameSectionAs(other);
-}
-
-IniFile::IniFile(IniFile&& other) noexcept
-    : fileName_(std::move(other.fileName_)),
-      currentSection_(std::exchange(other.currentSection_, nullptr)),
-      sections_(std::move(other.sections_)),
-      unreadable_(other.unreadable_) {}
-
-IniFile& IniFile::operator=(const IniFile& other) {
-    if (this != &other) {
-        fileName_ = other.fileName_;
-        sections_ = other.sections_;
-        unreadable_ = other.unreadable_;
-        currentSection_ = SameSectionAs(other);
-    }
-    return *this;
-}
-
-IniFile& IniFile::operator=(IniFile&& other) noexcept {
-    if (this != &other) {
-        fileName_ = std::move(other.fileName_);
-        sections_ = std::move(other.sections_);  // the key tables move with their nodes
-        currentSection_ = std::exchange(other.currentSection_, nullptr);
-        unreadable_ = other.unreadable_;
-    }
-    return *this;
-}
-
-IniFile::KeyTable* IniFile::SameSectionAs(const IniFile& other) {
-    for (auto& [name, keys] : other.sections_)
-        if (&keys == other.currentSection_) return &sections_.find(name)->second;
-    return nullptr;
+IniFile::Span IniFile::Append(std::string_view text) {
+    const Span span{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(text.size())};
+    text_.append(text);
+    return span;
 }
 
 bool IniFile::Load() {
     const std::string path = host::ResolvePath(fileName_.c_str());
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        // A missing file reads as an empty one; one that is there but cannot be
-        // read must not be overwritten by what little this object holds.
-        std::error_code ignored;
-        if (std::filesystem::status(path, ignored).type() != std::filesystem::file_type::not_found) {
-            unreadable_ = true;
-        }
+    std::string text;
+    switch (ReadWholeFile(path, kMaxFileSize, text)) {
+    case ReadResult::Missing: return false;
+    case ReadResult::Read: break;
+    case ReadResult::TooLarge: tooLarge_ = true; [[fallthrough]];
+    case ReadResult::Unreadable:
+        // A file that is there but was not read must not be overwritten by
+        // what little this object holds.
+        unreadable_ = true;
         return false;
     }
-    Parse(in);
-    return !unreadable_;
+    Parse(text);
+    return true;
 }
 
 void IniFile::Parse(std::istream& in) {
-    KeyTable* current = nullptr;
-    std::string buffer;
-    bool firstLine = true;
-    while (std::getline(in, buffer)) {
-        std::string_view line = buffer;
-        // Lines end in LF or CR LF; a line runs as long as it is.
-        if (!in.eof() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (firstLine && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-        firstLine = false;
-
-        if (line.empty() || line.starts_with("//") || line.front() == '#') continue;
-        if (line.front() == '[') {
-            auto [it, added] = sections_.try_emplace(std::string(SectionName(line)));
-            if (!added) it->second.clear();
-            current = &it->second;
-            continue;
-        }
-        ParseKeyLine(line, current);
+    // Line by line, so that a stream failing part way keeps the lines before.
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+        text += line;
+        if (!in.eof()) text += '\n';
     }
     if (in.bad()) unreadable_ = true;
-    currentSection_ = current;
+    Parse(text);
+}
+
+void IniFile::Parse(std::string_view text) {
+    if (text_.empty() && sections_.empty() && added_.empty()) {
+        text_.assign(text);
+        ParseBlock();
+        return;
+    }
+    // Text read into an object that already holds some: each section read
+    // replaces the one of its name, as a repeated header does.
+    IniFile read(false, fileName_);
+    read.Parse(text);
+    read.ForEachSection([&](std::string_view name) {
+        ClearSection(name);
+        UseSection(std::string(name));
+        read.ForEachKey(name, [&](std::string_view key, std::string_view value) {
+            Set(std::string(key), std::string(value));
+        });
+    });
+    current_ = read.current_;
+    hasCurrent_ = read.hasCurrent_;
+}
+
+void IniFile::ParseBlock() {
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    // One record per line at most: reserve once rather than grow.
+    entries_.reserve(static_cast<std::size_t>(std::count(begin, end, '\n')) + 1);
+
+    const char* at = begin;
+    if (text_.starts_with(kByteOrderMark)) at += kByteOrderMark.size();
+    bool inSection = false;
+    while (at < end) {
+        const auto* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        const char* lineEnd = newline ? newline : end;
+        const char* next = newline ? newline + 1 : end;
+        // Lines end in LF or CR LF; a last line without LF keeps its CR.
+        if (newline && lineEnd > at && lineEnd[-1] == '\r') --lineEnd;
+        const std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
+        const auto offset = static_cast<std::uint32_t>(at - begin);
+        at = next;
+
+        if (line.empty() || line.front() == '#' || line.starts_with("//")) continue;
+        if (line.front() == '[') {
+            const std::string_view name = SectionName(line);
+            sections_.push_back({{offset + static_cast<std::uint32_t>(name.data() - line.data()),
+                                  static_cast<std::uint32_t>(name.size())},
+                                 static_cast<std::uint32_t>(entries_.size()), 0});
+            inSection = true;
+            continue;
+        }
+        const std::size_t keyStart = line.find_first_not_of('=');
+        if (keyStart == std::string_view::npos) continue;
+        const std::size_t equals = line.find('=', keyStart);
+        if (equals == std::string_view::npos || equals + 1 == line.size() || !inSection) continue;
+        std::size_t keyFrom = keyStart;
+        while (keyFrom < equals && IsBlank(line[keyFrom])) ++keyFrom;
+        entries_.push_back({{offset + static_cast<std::uint32_t>(keyFrom), static_cast<std::uint32_t>(equals - keyFrom)},
+                            {offset + static_cast<std::uint32_t>(equals + 1),
+                             static_cast<std::uint32_t>(line.size() - equals - 1)}});
+        ++sections_.back().count;
+    }
+    if (inSection) {
+        current_ = std::string(Text(sections_.back().name));
+        hasCurrent_ = true;
+    }
+    Normalise();
+}
+
+// Brings what was read into name order: a repeated section keeps only its
+// last occurrence, a repeated key its last value. Files this class wrote are
+// in order already and pass through unchanged.
+void IniFile::Normalise() {
+    bool ordered = true;
+    for (std::size_t s = 0; s < sections_.size() && ordered; ++s) {
+        const Section& section = sections_[s];
+        if (s > 0 && !(Text(sections_[s - 1].name) < Text(section.name))) ordered = false;
+        for (std::uint32_t e = section.first + 1; e < section.first + section.count && ordered; ++e)
+            if (!(Text(entries_[e - 1].key) < Text(entries_[e].key))) ordered = false;
+    }
+    if (ordered) return;
+
+    std::vector<std::uint32_t> order(sections_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return Text(sections_[a].name) < Text(sections_[b].name);
+    });
+    std::vector<Section> sections;
+    std::vector<Entry> entries;
+    entries.reserve(entries_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Section& section = sections_[order[i]];
+        if (i + 1 < order.size() && Text(sections_[order[i + 1]].name) == Text(section.name)) continue;
+        const auto first = static_cast<std::uint32_t>(entries.size());
+        auto from = entries_.begin() + section.first;
+        entries.insert(entries.end(), from, from + section.count);
+        std::stable_sort(entries.begin() + first, entries.end(),
+                         [&](const Entry& a, const Entry& b) { return Text(a.key) < Text(b.key); });
+        // Of equal keys the last one read stands last: keep it.
+        auto kept = entries.begin() + first;
+        for (auto it = kept; it != entries.end(); ++it) {
+            if (it + 1 != entries.end() && Text((it + 1)->key) == Text(it->key)) continue;
+            *kept++ = *it;
+        }
+        entries.erase(kept, entries.end());
+        sections.push_back({section.name, first, static_cast<std::uint32_t>(entries.size()) - first});
+    }
+    sections_ = std::move(sections);
+    entries_ = std::move(entries);
+}
+
+const IniFile::Section* IniFile::FindRead(std::string_view name) const {
+    auto found = std::lower_bound(sections_.begin(), sections_.end(), name,
+                                  [&](const Section& section, std::string_view n) { return Text(section.name) < n; });
+    return found != sections_.end() && Text(found->name) == name ? &*found : nullptr;
+}
+
+IniFile::Section* IniFile::FindRead(std::string_view name) {
+    return const_cast<Section*>(std::as_const(*this).FindRead(name));
+}
+
+const IniFile::Entry* IniFile::FindReadKey(const Section& section, std::string_view key) const {
+    const auto first = entries_.begin() + section.first;
+    const auto last = first + section.count;
+    auto found = std::lower_bound(first, last, key, [&](const Entry& e, std::string_view k) { return Text(e.key) < k; });
+    return found != last && Text(found->key) == key ? &*found : nullptr;
+}
+
+void IniFile::ClearSection(std::string_view name) {
+    if (Section* section = FindRead(name)) section->count = 0;
+    if (auto added = added_.find(name); added != added_.end()) added->second.clear();
 }
 
 bool IniFile::SelectSection(const std::string& name) {
-    auto found = sections_.find(name);
-    if (found == sections_.end()) return false;
-    currentSection_ = &found->second;
+    if (!FindRead(name) && added_.find(name) == added_.end()) return false;
+    current_ = name;
+    hasCurrent_ = true;
     return true;
 }
 
 bool IniFile::UseSection(const std::string& name) {
-    auto [it, added] = sections_.try_emplace(name);
-    currentSection_ = &it->second;
-    return added;
+    const bool existed = FindRead(name) || added_.find(name) != added_.end();
+    if (!existed) added_.try_emplace(name);
+    current_ = name;
+    hasCurrent_ = true;
+    return !existed;
 }
 
 std::string IniFile::Get(const std::string& key, const std::string& defaultValue) const {
-    if (!currentSection_) return defaultValue;
-    auto found = currentSection_->find(key);
-    return found == currentSection_->end() ? defaultValue : found->second;
+    if (!hasCurrent_) return defaultValue;
+    if (const Section* section = FindRead(current_)) {
+        if (const Entry* entry = FindReadKey(*section, key)) return std::string(Text(entry->value));
+    }
+    if (auto added = added_.find(current_); added != added_.end()) {
+        if (auto found = added->second.find(key); found != added->second.end()) return found->second;
+    }
+    return defaultValue;
 }
 
 bool IniFile::Set(const std::string& key, const std::string& value) {
-    if (!currentSection_) return false;
-    (*currentSection_)[key] = value;
+    if (!hasCurrent_) return false;
+    if (Section* section = FindRead(current_)) {
+        if (const Entry* entry = FindReadKey(*section, key)) {
+            entries_[static_cast<std::size_t>(entry - entries_.data())].value = Append(value);
+            return true;
+        }
+    }
+    added_[current_].insert_or_assign(key, value);
     return true;
+}
+
+// Every section's name, read and added, in name order.
+template <typename Visit>
+void IniFile::ForEachSection(Visit visit) const {
+    auto read = sections_.begin();
+    auto added = added_.begin();
+    while (read != sections_.end() || added != added_.end()) {
+        if (added == added_.end() || (read != sections_.end() && Text(read->name) < added->first)) {
+            visit(Text((read++)->name));
+        } else if (read == sections_.end() || std::string_view(added->first) < Text(read->name)) {
+            visit(std::string_view((added++)->first));
+        } else {
+            visit(Text(read->name));
+            ++read;
+            ++added;
+        }
+    }
+}
+
+// A section's keys and values, read and added, in key order.
+template <typename Visit>
+void IniFile::ForEachKey(std::string_view name, Visit visit) const {
+    const Entry* read = nullptr;
+    const Entry* readEnd = nullptr;
+    if (const Section* section = FindRead(name)) {
+        read = entries_.data() + section->first;
+        readEnd = read + section->count;
+    }
+    static const AddedKeys kNone;
+    const auto addedSection = added_.find(name);
+    const AddedKeys& addedKeys = addedSection == added_.end() ? kNone : addedSection->second;
+    auto added = addedKeys.begin();
+    while (read != readEnd || added != addedKeys.end()) {
+        if (added == addedKeys.end() || (read != readEnd && Text(read->key) < added->first)) {
+            visit(Text(read->key), Text(read->value));
+            ++read;
+        } else {
+            visit(std::string_view(added->first), std::string_view(added->second));
+            ++added;
+        }
+    }
+}
+
+std::map<std::string, IniFile::KeyTable> IniFile::Sections() const {
+    std::map<std::string, KeyTable> sections;
+    ForEachSection([&](std::string_view name) {
+        KeyTable& keys = sections[std::string(name)];
+        ForEachKey(name, [&](std::string_view key, std::string_view value) { keys.emplace(key, value); });
+    });
+    return sections;
 }
 
 bool IniFile::Save(const std::string& fileName) const {
     if (unreadable_) return false;
-    const std::string target = host::ResolvePath((fileName.empty() ? fileName_ : fileName).c_str());
-    // Written beside the target and moved over it only once complete, so a
-    // failed write leaves the old file as it was.
-    const std::string temporary = target + kTemporarySuffix;
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    // Through a link, the file it points to is saved; the link stays.
+    const std::string target = host::FollowLinks(host::ResolvePath((fileName.empty() ? fileName_ : fileName).c_str()));
+
+    // A fresh temporary file beside the target: created anew, so nothing left
+    // there by anyone (file, link or directory) is ever written through.
+    std::string temporary;
+    std::FILE* file = nullptr;
+    for (int attempt = 0; attempt < kTemporaryAttempts && !file; ++attempt) {
+        temporary = target + kTemporaryInfix + std::to_string(attempt);
+        file = host::CreateNewFile(temporary);
+    }
     if (!file) return false;
 
     TextWriter out(file);
-    for (const auto& [name, keys] : sections_) {
-        if (keys.empty()) continue;
-        out.Put('[');
-        out.Put(name);
-        out.Put(']');
-        out.Put(kLineEnd);
-        for (const auto& [key, value] : keys) {
-            if (NeedsLeadingBlank(key)) out.Put(' ');
-            out.Put(key);
-            out.Put('=');
-            out.Put(value);
-            out.Put(kLineEnd);
-        }
-    }
+    ForEachSection([&](std::string_view name) {
+        bool headed = false;
+        ForEachKey(name, [&](std::string_view key, std::string_view value) {
+            if (!headed) out.Section(name);
+            headed = true;
+            out.Key(key, value);
+        });
+    });
     bool ok = out.Flush();
-    if (std::fflush(file) != 0) ok = false;
+    if (!host::FlushToDisk(file)) ok = false;
     if (std::fclose(file) != 0) ok = false;
-
-    std::error_code error;
     if (ok) {
-        std::filesystem::rename(temporary, target, error);
-        if (!error) return true;
+        host::CopyPermissions(target, temporary);
+        if (host::ReplaceFile(temporary, target)) return true;
     }
-    std::filesystem::remove(temporary, error);
+    host::RemoveFile(temporary);
     return false;
 }

@@ -87,6 +87,10 @@ void LoadFontSettings(const IniFile& ini) {
 
 void LoadSettings() {
     IniFile ini(true, kSettingsFileName);
+    LoadSettings(ini);
+}
+
+void LoadSettings(IniFile& ini) {
     if (!ini.SelectSection(kOptionsSection)) return;
 
     ReadNumber(ini, "OpenKey", "118", Settings.OpenKey);

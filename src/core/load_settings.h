@@ -8,6 +8,8 @@ class IniFile;
 
 // Fills Settings from the file; a missing file, section or key changes nothing.
 void LoadSettings();
+// The same from a file already read (its current section may change).
+void LoadSettings(IniFile& ini);
 
 // The menu font's two keys, from the section the caller has selected.
 void LoadFontSettings(const IniFile& ini);

@@ -1,5 +1,6 @@
 // Callback registration of the Direct3D-font build: the frame callbacks, then
 // the plug-in object that binds the menu, the key poller and the menu font.
+#include "core/guarded_callback.h"
 #include "core/plugin_callbacks.h"
 #include "host/events.h"
 #include "menu/menu_font.h"
@@ -10,21 +11,21 @@ using host::GameEvent;
 namespace {
 
 void RegisterFrameCallbacks() {
-    host::AddEventCallable(GameEvent::Draw, EventList::After, [] { DrawWorldLabels(); });
-    host::AddEventCallable(GameEvent::Frame, EventList::After, [] { UpdateFrame(); });
+    host::AddEventCallable(GameEvent::Draw, EventList::After, Guarded<DrawWorldLabels>);
+    host::AddEventCallable(GameEvent::Frame, EventList::After, Guarded<UpdateFrame>);
 }
 
 struct PluginInstance {
     PluginInstance() {
         MenuFont = 0;
-        host::AddEventCallback(GameEvent::Draw, EventList::After, RunMenuFrame);
-        host::AddEventCallback(GameEvent::AltDraw, EventList::After, RunMenuFrame);
-        host::AddEventCallback(GameEvent::Draw, EventList::After, PollKeys);
-        host::AddEventCallback(GameEvent::AltDraw, EventList::After, PollKeys);
-        host::AddEventCallback(GameEvent::GraphicsInit, EventList::After, CreateMenuFont);
-        host::AddEventCallback(GameEvent::GraphicsShutdown, EventList::Before, ReleaseMenuFont);
-        host::AddEventCallback(GameEvent::DeviceLost, EventList::After, ReleaseMenuFont);
-        host::AddEventCallback(GameEvent::DeviceReset, EventList::After, CreateMenuFont);
+        host::AddEventCallback(GameEvent::Draw, EventList::After, Guarded<RunMenuFrame>);
+        host::AddEventCallback(GameEvent::AltDraw, EventList::After, Guarded<RunMenuFrame>);
+        host::AddEventCallback(GameEvent::Draw, EventList::After, Guarded<PollKeys>);
+        host::AddEventCallback(GameEvent::AltDraw, EventList::After, Guarded<PollKeys>);
+        host::AddEventCallback(GameEvent::GraphicsInit, EventList::After, Guarded<CreateMenuFont>);
+        host::AddEventCallback(GameEvent::GraphicsShutdown, EventList::Before, Guarded<ReleaseMenuFont>);
+        host::AddEventCallback(GameEvent::DeviceLost, EventList::After, Guarded<ReleaseMenuFont>);
+        host::AddEventCallback(GameEvent::DeviceReset, EventList::After, Guarded<CreateMenuFont>);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "actions/frame_effects.h"
 #include "core/ini_file.h"
 #include "core/load_settings.h"
+#include "core/messages.h"
 #include "core/plugin_callbacks.h"
 #include "state/settings.h"
 #include "core/tag_ped.h"
@@ -20,6 +21,7 @@ constexpr const char* kScriptExtensionModule = "cleo.asi";
 constexpr std::uint16_t kTestCheatCommand = 0x0ADC;
 constexpr std::int32_t kVcsVehicleListLast = 206;
 constexpr std::int32_t kVcsPedListLast = 257;
+constexpr const char* kSettingsTooLarge = "Orvex.ini is too large, settings not read";
 
 float ActiveCameraFieldOfView() {
     const auto index = host::Read<std::uint8_t>(game::kCamera + game::kCameraActiveIndex);
@@ -27,7 +29,9 @@ float ActiveCameraFieldOfView() {
 }
 
 void LoadSettingsOnce() {
+    // One read of the file serves the open key, the game mode and every setting.
     IniFile ini(true, kSettingsFileName);
+    if (ini.TooLarge()) ShowMessage(kSettingsTooLarge);
     // Without an "Options" section the open key and the game mode keep their
     // defaults rather than coming from whatever section the file ended with.
     if (ini.SelectSection("Options")) {
@@ -38,7 +42,7 @@ void LoadSettingsOnce() {
         VehicleListLast = kVcsVehicleListLast;
         PedListLast = kVcsPedListLast;
     }
-    LoadSettings();
+    LoadSettings(ini);
     SettingsLoaded = 1;
     FeatureToggles.CameraFov = ActiveCameraFieldOfView();
 }

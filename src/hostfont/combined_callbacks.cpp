@@ -1,5 +1,6 @@
 // Callback registration of the game-font build: one merged callback at the
 // frame point and one at the drawing point; nothing on any other event.
+#include "core/guarded_callback.h"
 #include "core/plugin_callbacks.h"
 #include "host/events.h"
 
@@ -21,6 +22,6 @@ void RunOverlaysAndMenu() {
 }  // namespace
 
 void RegisterPluginCallbacks() {
-    host::AddEventCallable(GameEvent::Frame, EventList::After, [] { RunFrameAndKeys(); });
-    host::AddEventCallable(GameEvent::Draw, EventList::After, [] { RunOverlaysAndMenu(); });
+    host::AddEventCallable(GameEvent::Frame, EventList::After, Guarded<RunFrameAndKeys>);
+    host::AddEventCallable(GameEvent::Draw, EventList::After, Guarded<RunOverlaysAndMenu>);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/guarded_callback.h"
 #include "core/ini_file.h"
 #include "core/load_settings.h"
 #include "state/settings.h"
@@ -63,5 +64,5 @@ void DrawMenuText(const char* text, std::uint32_t color, int x, int y) {
     host::DrawMenuFontText(MenuFont, text, x, y, color);
 }
 
-FontCallback MenuFontCreator() { return CreateMenuFont; }
-FontCallback MenuFontReleaser() { return ReleaseMenuFont; }
+FontCallback MenuFontCreator() { return Guarded<CreateMenuFont>; }
+FontCallback MenuFontReleaser() { return Guarded<ReleaseMenuFont>; }

@@ -503,6 +503,11 @@ void Game::AddGamePrint(GamePrintEntry entry) { framePrints_.push_back(std::move
 
 void Game::AddMessage(const std::string& text, std::uint32_t timeMs) { messages_.push_back({text, timeMs, frame_}); }
 
+int Game::FileReads(const std::string& name) const {
+    auto found = fileReads_.find(name);
+    return found == fileReads_.end() ? 0 : found->second;
+}
+
 void Game::ClearLogs() {
     scriptLog_.clear();
     routineLog_.clear();

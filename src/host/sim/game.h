@@ -195,6 +195,9 @@ public:
     // One handler per opcode and per routine; a second one is a mistake.
     void SetScriptHandler(std::uint16_t opcode, ScriptHandler handler);
     void SetRoutineHandler(GameAddr address, RoutineHandler handler);
+    // Puts another handler in place of a command's own (for tests that make
+    // the game misbehave).
+    void ReplaceScriptHandler(std::uint16_t opcode, ScriptHandler handler) { scriptHandlers_[opcode] = std::move(handler); }
     bool RunScriptCommand(std::uint16_t opcode, const host::ScriptArg* args, std::size_t count);
     Value CallRoutine(GameAddr address, std::vector<Value> args);
     // The cheat code the player has typed, as script command 0x0ADC tests it.
@@ -222,6 +225,12 @@ public:
     const std::vector<FontDrawEntry>& FrameDraws() const { return frameDraws_; }
     const std::vector<GamePrintEntry>& FramePrints() const { return framePrints_; }
     void ClearLogs();
+    // Failures the plug-in caught in its callbacks (other than the game's own faults).
+    void NoteCaughtFailure() { ++caughtFailures_; }
+    int CaughtFailures() const { return caughtFailures_; }
+    // Times the plug-in opened a file of the data directory for reading, by name.
+    void NoteFileRead(const std::string& name) { ++fileReads_[name]; }
+    int FileReads(const std::string& name) const;
     // Script commands with this opcode since the logs were last cleared.
     std::vector<ScriptLogEntry> CommandsWithOpcode(std::uint16_t opcode) const;
 
@@ -264,6 +273,8 @@ private:
     std::vector<MessageLogEntry> messages_;
     std::vector<FontDrawEntry> frameDraws_;
     std::vector<GamePrintEntry> framePrints_;
+    int caughtFailures_ = 0;
+    std::map<std::string, int> fileReads_;
 };
 
 }  // namespace sim

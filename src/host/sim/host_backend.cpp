@@ -121,3 +121,32 @@ void WreckDamageRecord(GameAddr damage, bool flag) {
 }
 
 }  // namespace host
+
+// Files and failures: the simulated game counts the plug-in's file reads and
+// the failures its callbacks caught, and lets its own faults through.
+#include <cstdio>
+
+#include "host/failures.h"
+#include "host/files.h"
+#include "host/sim/game_fault.h"
+
+namespace host {
+
+std::FILE* OpenForReading(const std::string& path) {
+    Game& game = sim::Game::Current();
+    const std::string& dir = game.DataDirectory();
+    game.NoteFileRead(path.starts_with(dir) ? path.substr(dir.size()) : path);
+    return std::fopen(path.c_str(), "rb");
+}
+
+void CaughtFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const sim::GameFault&) {
+        throw;
+    } catch (...) {
+        sim::Game::Current().NoteCaughtFailure();
+    }
+}
+
+}  // namespace host

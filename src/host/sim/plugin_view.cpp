@@ -1,6 +1,7 @@
 // Linked into the Linux build of each plug-in only.
 #include "host/sim/plugin_view.h"
 
+#include "core/guarded_callback.h"
 #include "core/plugin_callbacks.h"
 #include "menu/menu_font.h"
 #include "state/saved_car.h"
@@ -19,8 +20,8 @@ extern "C" __attribute__((visibility("default"))) const PluginView* OrvexPluginV
         .toggles = &FeatureToggles,
         .editValues = &EditValues,
         .spawnOptions = &SpawnOptions,
-        .runMenuFrame = &RunMenuFrame,
-        .pollKeys = &PollKeys,
+        .runMenuFrame = &Guarded<RunMenuFrame>,
+        .pollKeys = &Guarded<PollKeys>,
         .createMenuFont = MenuFontCreator(),
         .releaseMenuFont = MenuFontReleaser(),
         .savedCar = &SavedCar,

@@ -1,6 +1,6 @@
 // The data directory of a standalone program (the ini fuzzer and benchmark),
 // which runs without a game: one temporary directory per process, removed at
-// exit.
+// exit. Files are read as they are.
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/files.h"
 #include "host/paths.h"
 
 namespace {
@@ -26,6 +27,8 @@ std::string MakeDirectory() {
 }  // namespace
 
 namespace host {
+
+std::FILE* OpenForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
 
 std::string DataDirectory() {
     static const std::string dir = MakeDirectory();

@@ -1,0 +1,39 @@
+// The file operations a safe save needs beyond reading and writing a stream:
+// a fresh file that cannot collide with anything already there, data made
+// durable before the file replaces another, permissions kept, links followed.
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "host/game_addr.h"
+
+namespace host {
+
+// Opens a file for reading ("rb"); null when it cannot be opened.
+ORVEX_HOST_API std::FILE* OpenForReading(const std::string& path);
+
+// Creates and opens a new file for writing ("wb") that did not exist before:
+// nothing already there, file, link or directory, is opened or replaced.
+// Null when it cannot be created.
+ORVEX_HOST_API std::FILE* CreateNewFile(const std::string& path);
+
+// Writes what the stream holds through to the disk.
+ORVEX_HOST_API bool FlushToDisk(std::FILE* file);
+
+// Gives `file` the permissions of `model` when `model` exists.
+ORVEX_HOST_API void CopyPermissions(const std::string& model, const std::string& file);
+
+// Moves `from` over `to` in one step, replacing `to`.
+ORVEX_HOST_API bool ReplaceFile(const std::string& from, const std::string& to);
+
+// Removes a file; false when it was not there or could not be removed.
+ORVEX_HOST_API bool RemoveFile(const std::string& path);
+
+// The path with every symbolic link in its last part followed (the path
+// itself when it is no link).
+ORVEX_HOST_API std::string FollowLinks(const std::string& path);
+
+// Whether anything (file, directory, link) stands at the path.
+ORVEX_HOST_API bool PathExists(const std::string& path);
+
+}  // namespace host
