@@ -160,8 +160,10 @@ TEST_F(SavedTeleportsTest, SavingWithoutAFileCreatesIt) {
 TEST_F(SavedTeleportsTest, AFailedSaveSaysSoAndLeavesTheFileAsItWas) {
     const std::string settings = "[Teleports]\r\nTP1Name=Home\r\n";
     Start(settings);
-    // The file cannot be replaced: its temporary name is taken by a directory.
-    std::filesystem::create_directory(game->DataDirectory() + "Orvex.ini.tmp");
+    // The file cannot be replaced: every temporary name a save may take is
+    // taken by a directory.
+    for (int i = 0; i < 100; ++i)
+        std::filesystem::create_directory(game->DataDirectory() + "Orvex.ini.tmp" + std::to_string(i));
     OpenEntry(kSaveCoordsToSlot);
     SelectRow(0);
     EXPECT_EQ(MessageTexts(), Texts{"Save failed"});
