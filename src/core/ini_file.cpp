@@ -388,7 +388,7 @@ bool IniFile::Save(const std::string& fileName) const {
     if (std::fclose(file) != 0) ok = false;
     if (ok) {
         host::CopyPermissions(target, temporary);
-        if (host::ReplaceFile(temporary, target)) return true;
+        if (host::MoveFileOver(temporary, target)) return true;
     }
     host::RemoveFile(temporary);
     return false;

@@ -24,7 +24,7 @@ ORVEX_HOST_API bool FlushToDisk(std::FILE* file);
 ORVEX_HOST_API void CopyPermissions(const std::string& model, const std::string& file);
 
 // Moves `from` over `to` in one step, replacing `to`.
-ORVEX_HOST_API bool ReplaceFile(const std::string& from, const std::string& to);
+ORVEX_HOST_API bool MoveFileOver(const std::string& from, const std::string& to);
 
 // Removes a file; false when it was not there or could not be removed.
 ORVEX_HOST_API bool RemoveFile(const std::string& path);

@@ -28,7 +28,7 @@ void CopyPermissions(const std::string& model, const std::string& file) {
     if (::stat(model.c_str(), &status) == 0) ::chmod(file.c_str(), status.st_mode & 07777);
 }
 
-bool ReplaceFile(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
+bool MoveFileOver(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
