@@ -1,40 +1,30 @@
-// Fuzzes the ini reader and the round trip: whatever text is read, saving it
-// and reading the saved file again gives exactly the keys read the first time
-// (sections without keys aside), and saving that again gives the same bytes.
+// Fuzzes the ini reader and the round trip, in memory: whatever text is read,
+// the text a save would write reads back as exactly the keys read the first
+// time (sections without keys aside), and writing that again gives the same
+// bytes. Section lookups, Get and Set agree with what was read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "core/ini_file.h"
-#include "host/paths.h"
 
 namespace {
-
-constexpr const char* kFileName = "fuzz.ini";
 
 void Fail(const char* what) {
     std::fprintf(stderr, "round trip broken: %s\n", what);
     std::abort();
 }
 
-std::string ReadBack() {
-    std::ifstream in(host::ResolvePath(kFileName), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    IniFile first(false, kFileName);
-    std::istringstream in(text);
-    first.Parse(in);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    IniFile first(false, "fuzz.ini");
+    first.Parse(text);
 
     std::map<std::string, IniFile::KeyTable> expected;
     for (const auto& [name, keys] : first.Sections()) {
@@ -47,13 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!probe.SelectSection(name)) Fail("a read section cannot be selected");
         for (const auto& [key, value] : keys)
             if (probe.Get(key, "") != value) Fail("Get differs from the read value");
+        // A key set after the read is found, and the others keep their values.
+        if (!probe.Set("fuzz-added", "1") || probe.Get("fuzz-added", "") != "1") Fail("Set is not seen by Get");
+        for (const auto& [key, value] : keys)
+            if (key != "fuzz-added" && probe.Get(key, "") != value) Fail("Set changed another key");
     }
 
-    if (!first.Save()) Fail("save failed");
-    const std::string saved = ReadBack();
-    IniFile second(true, kFileName);
+    const std::string saved = first.SavedText();
+    IniFile second(false, "fuzz.ini");
+    second.Parse(saved);
     if (second.Sections() != expected) Fail("second read differs from the first");
-    if (!second.Save()) Fail("second save failed");
-    if (ReadBack() != saved) Fail("second save wrote other bytes");
+    if (second.SavedText() != saved) Fail("second save wrote other bytes");
     return 0;
 }

@@ -1,26 +1,33 @@
 #!/bin/sh
-# Builds the ini fuzzer with clang (libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs it for a bounded time on a copy of the
-# seed corpus. Exits non-zero when the build fails or the fuzzer finds a crash.
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a bounded time on a copy of
+# its seed corpus. Exits non-zero when a build fails or a fuzzer finds a crash.
+# The targets work in memory; nothing is written to disk but the corpus.
 #
-#   fuzz/run.sh SECONDS
+#   fuzz/run.sh SECONDS [TARGET...]     (targets: ini number; default all)
 set -eu
 
-seconds=${1:?usage: fuzz/run.sh SECONDS}
+seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET...]}
+shift
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 out=${ORVEX_FUZZ_OUT:-$root/build/fuzz}
 cxx=${CLANGXX:-clang++}
+targets=${*:-ini number}
 
-mkdir -p "$out/corpus" "$out/artifacts"
-"$cxx" -std=c++20 -g -O1 -Wall -Wextra -Werror \
-    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I"$root/src" \
-    "$here/ini_fuzz.cpp" "$root/src/host/standalone/data_directory.cpp" "$root/src/core/ini_file.cpp" "$root/src/host/sim/file_system.cpp" \
-    -o "$out/ini_fuzz"
+sources_ini="$root/src/core/ini_file.cpp $root/src/host/sim/file_system.cpp $root/src/host/standalone/data_directory.cpp"
+sources_number="$root/src/core/number_text.cpp"
 
-# New inputs go to the copy; the seeds in the tree stay as they are.
-cp "$here"/corpus/* "$out/corpus/"
-exec "$out/ini_fuzz" "$out/corpus" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
-    -artifact_prefix="$out/artifacts/" -print_final_stats=1
+for target in $targets; do
+    eval "sources=\$sources_$target"
+    mkdir -p "$out/$target/corpus" "$out/$target/artifacts"
+    # shellcheck disable=SC2086
+    "$cxx" -std=c++20 -g -O1 -Wall -Wextra -Werror \
+        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+        -I"$root/src" "$here/${target}_fuzz.cpp" $sources -o "$out/$target/fuzz"
+    # New inputs go to the copy; the seeds in the tree stay as they are.
+    cp "$here/corpus/$target"/* "$out/$target/corpus/"
+    "$out/$target/fuzz" "$out/$target/corpus" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+        -artifact_prefix="$out/$target/artifacts/" -print_final_stats=1
+done

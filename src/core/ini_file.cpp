@@ -35,13 +35,17 @@ bool NeedsLeadingBlank(std::string_view key) {
     return key.empty() || key.front() == '[' || key.front() == '#' || key.starts_with("//");
 }
 
+// Writes the file's text into a stream in chunks, or, without a stream, keeps
+// it all.
 class TextWriter {
 public:
-    explicit TextWriter(std::FILE* file) : file_(file) { buffer_.reserve(kWriteChunk + 256); }
+    explicit TextWriter(std::FILE* file) : file_(file) {
+        if (file_) buffer_.reserve(kWriteChunk + 256);
+    }
 
     void Put(std::string_view text) {
         buffer_.append(text);
-        if (buffer_.size() >= kWriteChunk) Flush();
+        if (file_ && buffer_.size() >= kWriteChunk) Flush();
     }
     void Put(char c) { buffer_.push_back(c); }
 
@@ -59,7 +63,10 @@ public:
         Put(kLineEnd);
     }
 
+    std::string Take() { return std::move(buffer_); }
+
     bool Flush() {
+        if (!file_) return true;
         if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) ok_ = false;
         buffer_.clear();
         return ok_;
@@ -375,14 +382,7 @@ bool IniFile::Save(const std::string& fileName) const {
     if (!file) return false;
 
     TextWriter out(file);
-    ForEachSection([&](std::string_view name) {
-        bool headed = false;
-        ForEachKey(name, [&](std::string_view key, std::string_view value) {
-            if (!headed) out.Section(name);
-            headed = true;
-            out.Key(key, value);
-        });
-    });
+    WriteSections(out);
     bool ok = out.Flush();
     if (!host::FlushToDisk(file)) ok = false;
     if (std::fclose(file) != 0) ok = false;
@@ -392,4 +392,23 @@ bool IniFile::Save(const std::string& fileName) const {
     }
     host::RemoveFile(temporary);
     return false;
+}
+
+// Every section that holds a key, in name order, each with its keys in key order.
+template <typename Writer>
+void IniFile::WriteSections(Writer& out) const {
+    ForEachSection([&](std::string_view name) {
+        bool headed = false;
+        ForEachKey(name, [&](std::string_view key, std::string_view value) {
+            if (!headed) out.Section(name);
+            headed = true;
+            out.Key(key, value);
+        });
+    });
+}
+
+std::string IniFile::SavedText() const {
+    TextWriter out(nullptr);
+    WriteSections(out);
+    return out.Take();
 }

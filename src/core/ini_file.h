@@ -40,6 +40,9 @@ public:
     // the link points, and keeps its permissions.
     bool Save(const std::string& fileName = "") const;
 
+    // The text Save writes.
+    std::string SavedText() const;
+
     // Whether Load found the file larger than kMaxFileSize.
     bool TooLarge() const { return tooLarge_; }
 
@@ -71,6 +74,8 @@ private:
     void ForEachSection(Visit visit) const;
     template <typename Visit>
     void ForEachKey(std::string_view name, Visit visit) const;
+    template <typename Writer>
+    void WriteSections(Writer& out) const;
 
     std::string fileName_;
     std::string text_;              // the text read, then the values set since

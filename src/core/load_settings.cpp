@@ -10,48 +10,6 @@ namespace {
 
 constexpr const char* kOptionsSection = "Options";
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-struct HexReading {
-    enum class Status { Ok, NoDigits, OutOfRange } status;
-    std::uint32_t value;
-};
-
-HexReading ReadHexadecimal(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    // "0x" counts as a prefix only when a digit follows; otherwise its 0 is the number.
-    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-        HexDigit(text[i + 2]) >= 0) {
-        i += 2;
-    }
-    std::uint64_t value = 0;
-    bool digits = false;
-    bool outOfRange = false;
-    for (; i < text.size() && HexDigit(text[i]) >= 0; ++i) {
-        digits = true;
-        value = value * 16 + static_cast<std::uint64_t>(HexDigit(text[i]));
-        if (value > 0xFFFFFFFFull) {
-            outOfRange = true;
-            value = 0xFFFFFFFFull;  // keeps the sum bounded while the digits run on
-        }
-    }
-    if (!digits) return {HexReading::Status::NoDigits, 0};
-    if (outOfRange) return {HexReading::Status::OutOfRange, 0xFFFFFFFFu};
-    auto number = static_cast<std::uint32_t>(value);
-    if (negative) number = 0u - number;
-    return {HexReading::Status::Ok, number};
-}
-
 // A value with no digit, or out of range for its field, leaves the field as it is.
 void ReadNumber(const IniFile& ini, const char* key, const char* defaultText, std::int32_t& field) {
     if (auto number = ParseDecimal(ini.Get(key, defaultText))) field = *number;
@@ -75,7 +33,7 @@ void ReadColor(const IniFile& ini, const char* key, const char* defaultText, std
 
 // The second colour reads as 0 without a digit and as 0xFFFFFFFF when too large.
 void ReadSaturatedColor(const IniFile& ini, const char* key, const char* defaultText, std::uint32_t& field) {
-    field = ReadHexadecimal(ini.Get(key, defaultText)).value;
+    field = ParseSaturatedHexadecimal(ini.Get(key, defaultText));
 }
 
 }  // namespace
@@ -132,28 +90,4 @@ void LoadSettings(IniFile& ini) {
     ReadFlag(ini, "SuperSecretHaxingSetting", "1", Settings.SuperSecretHaxingSetting);
     ReadColor(ini, "TextColor1", "FFFFFFFF", Settings.TextColor1);
     ReadSaturatedColor(ini, "TextColor2", "7F7F7F7F", Settings.TextColor2);
-}
-
-std::optional<std::int32_t> ParseDecimal(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::int64_t value = 0;
-    bool digits = false;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        digits = true;
-        value = value * 10 + (text[i] - '0');
-        if (value > 2147483648LL) return std::nullopt;
-    }
-    if (!digits) return std::nullopt;
-    if (negative) value = -value;
-    if (value > 2147483647LL) return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-
-std::optional<std::uint32_t> ParseHexadecimal(const std::string& text) {
-    const HexReading reading = ReadHexadecimal(text);
-    if (reading.status != HexReading::Status::Ok) return std::nullopt;
-    return reading.value;
 }
