@@ -15,8 +15,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kWriteChunk = 1 << 16;
 constexpr std::size_t kReadChunk = 1 << 16;
-constexpr const char* kTemporaryInfix = ".tmp";
-constexpr int kTemporaryAttempts = 100;
 
 // Space, tab, line feed, vertical tab, form feed, carriage return; bytes from
 // 0x80 up never count as blank.
@@ -375,8 +373,8 @@ bool IniFile::Save(const std::string& fileName) const {
     // there by anyone (file, link or directory) is ever written through.
     std::string temporary;
     std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < kTemporaryAttempts && !file; ++attempt) {
-        temporary = target + kTemporaryInfix + std::to_string(attempt);
+    for (int attempt = 0; attempt < kTemporaryNames && !file; ++attempt) {
+        temporary = TemporaryName(target, attempt);
         file = host::CreateNewFile(temporary);
     }
     if (!file) return false;

@@ -21,6 +21,11 @@ public:
     // Files larger than this are refused like unreadable ones.
     static constexpr std::size_t kMaxFileSize = 16u << 20;
 
+    // A save writes a temporary file beside its target under the first of
+    // these names that nothing has taken yet.
+    static constexpr int kTemporaryNames = 100;
+    static std::string TemporaryName(const std::string& target, int n) { return target + ".tmp" + std::to_string(n); }
+
     // Names are relative to the game's working directory.
     IniFile(bool load, const std::string& fileName);
 

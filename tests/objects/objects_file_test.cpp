@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/blocked_save.h"
 #include "host/routines.h"
 #include "objects/object_fixture.h"
 
@@ -222,7 +223,7 @@ TEST_F(ObjectsFileTest, AMissingFileLeavesTheTableAndSaysSo) {
 
 TEST_F(ObjectsFileTest, AFailedSaveSaysSoAndLeavesTheFileAsItWas) {
     game->WriteFile("objects.ini", "[Player]\r\nTeleport=0\r\n");
-    std::filesystem::create_directory(game->DataDirectory() + "objects.ini.tmp");
+    BlockSavesOf(*game, "objects.ini");
     Spawn();
     UseFile(kSaveFile);
     EXPECT_EQ(MessageTexts(), Lines{"Could not save objects.ini"});

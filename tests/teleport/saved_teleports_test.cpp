@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/blocked_save.h"
 #include "teleport/teleport_fixture.h"
 
 namespace {
@@ -160,10 +161,7 @@ TEST_F(SavedTeleportsTest, SavingWithoutAFileCreatesIt) {
 TEST_F(SavedTeleportsTest, AFailedSaveSaysSoAndLeavesTheFileAsItWas) {
     const std::string settings = "[Teleports]\r\nTP1Name=Home\r\n";
     Start(settings);
-    // The file cannot be replaced: every temporary name a save may take is
-    // taken by a directory.
-    for (int i = 0; i < 100; ++i)
-        std::filesystem::create_directory(game->DataDirectory() + "Orvex.ini.tmp" + std::to_string(i));
+    BlockSavesOf(*game, "Orvex.ini");
     OpenEntry(kSaveCoordsToSlot);
     SelectRow(0);
     EXPECT_EQ(MessageTexts(), Texts{"Save failed"});
