@@ -1,0 +1,297 @@
+#include "core/ini_stream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "core/whole_file_writer.h"
+
+namespace ini {
+
+namespace {
+
+constexpr std::size_t kBlockSize = 1 << 20;
+constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
+
+// Moves the unread bytes to the front of the block and reads more behind them;
+// a line longer than the block makes the block grow.
+void FillBlock(LineReader& reader) {
+    const std::size_t unread = reader.end - reader.begin;
+    if (reader.begin > 0) {
+        std::memmove(reader.block.data(), reader.block.data() + reader.begin, unread);
+        reader.blockOffset += reader.begin;
+        reader.begin = 0;
+        reader.end = unread;
+    }
+    if (reader.end == reader.block.size()) reader.block.resize(reader.block.size() * 2);
+    reader.file.read(reader.block.data() + reader.end, static_cast<std::streamsize>(reader.block.size() - reader.end));
+    const auto got = static_cast<std::size_t>(reader.file.gcount());
+    reader.end += got;
+    if (reader.file.bad()) reader.failed = true;
+    if (!reader.file || got == 0) reader.atEnd = true;
+}
+
+// Where the last occurrence of a section's header stands in the old file, and
+// what its key lines are like.
+struct Occurrence {
+    std::uint64_t start = 0;  // the line after the header
+    std::uint64_t end = 0;    // the next header, or the end of the file
+    std::uint64_t keys = 0;
+    std::uint64_t keptKeys = 0;  // keys the save does not set anew
+    bool sorted = true;          // keys in strictly ascending order, so none repeated
+};
+
+using SectionIndex = std::map<std::string, Occurrence, std::less<>>;
+
+std::size_t UpdatedSection(const SectionUpdates& updates, std::string_view name) {
+    const auto found = std::lower_bound(updates.names.begin(), updates.names.end(), name,
+                                        [](const std::string& a, std::string_view b) { return a < b; });
+    if (found == updates.names.end() || *found != name) return kNoSection;
+    return static_cast<std::size_t>(found - updates.names.begin());
+}
+
+// The first pass over the old file: the last occurrence of every section.
+bool IndexSections(const std::string& path, const SectionUpdates& updates, SectionIndex& index) {
+    LineReader reader;
+    if (!OpenLines(reader, path)) return false;
+    std::string current;
+    std::string previousKey;
+    bool inSection = false;
+    Occurrence occurrence;
+    std::size_t updated = kNoSection;
+    auto finish = [&](std::uint64_t end) {
+        if (!inSection) return;
+        occurrence.end = end;
+        index.insert_or_assign(current, occurrence);
+    };
+    std::string_view text;
+    for (;;) {
+        const std::uint64_t lineStart = NextLineOffset(reader);
+        if (!NextLine(reader, text)) {
+            finish(NextLineOffset(reader));
+            break;
+        }
+        const ParsedLine line = ParseLine(text);
+        if (line.kind == LineKind::Header) {
+            finish(lineStart);
+            current.assign(line.name);
+            inSection = true;
+            occurrence = Occurrence{.start = NextLineOffset(reader)};
+            updated = UpdatedSection(updates, current);
+        } else if (line.kind == LineKind::Key && inSection) {
+            if (occurrence.keys > 0 && !(std::string_view(previousKey) < line.name)) occurrence.sorted = false;
+            previousKey.assign(line.name);
+            ++occurrence.keys;
+            if (updated == kNoSection || !updates.sets(updates.context, updated, line.name)) ++occurrence.keptKeys;
+        }
+    }
+    return !reader.failed;
+}
+
+// The old keys of one section in byte order: read along the file where they
+// stand in order already, else held, sorted and cut to the last of each key.
+struct KeyCursor {
+    LineReader reader;
+    bool streaming = false;
+    struct HeldKey {
+        std::size_t key, keyLength, value, valueLength;
+    };
+    std::string arena;
+    std::vector<HeldKey> held;
+    std::size_t next = 0;
+
+    bool valid = false;
+    bool failed = false;
+    std::string_view key, value;
+};
+
+void Advance(KeyCursor& cursor) {
+    cursor.valid = false;
+    if (cursor.streaming) {
+        std::string_view text;
+        while (NextLine(cursor.reader, text)) {
+            const ParsedLine line = ParseLine(text);
+            if (line.kind != LineKind::Key) continue;
+            cursor.key = line.name;
+            cursor.value = line.value;
+            cursor.valid = true;
+            return;
+        }
+        if (cursor.reader.failed) cursor.failed = true;
+        return;
+    }
+    if (cursor.next >= cursor.held.size()) return;
+    const KeyCursor::HeldKey& held = cursor.held[cursor.next++];
+    cursor.key = std::string_view(cursor.arena).substr(held.key, held.keyLength);
+    cursor.value = std::string_view(cursor.arena).substr(held.value, held.valueLength);
+    cursor.valid = true;
+}
+
+void HoldSortedKeys(KeyCursor& cursor) {
+    std::string_view text;
+    while (NextLine(cursor.reader, text)) {
+        const ParsedLine line = ParseLine(text);
+        if (line.kind != LineKind::Key) continue;
+        const std::size_t key = cursor.arena.size();
+        cursor.arena.append(line.name);
+        const std::size_t value = cursor.arena.size();
+        cursor.arena.append(line.value);
+        cursor.held.push_back({key, line.name.size(), value, line.value.size()});
+    }
+    if (cursor.reader.failed) cursor.failed = true;
+    const std::string_view arena = cursor.arena;
+    auto keyOf = [arena](const KeyCursor::HeldKey& k) { return arena.substr(k.key, k.keyLength); };
+    std::stable_sort(cursor.held.begin(), cursor.held.end(),
+                     [&](const KeyCursor::HeldKey& a, const KeyCursor::HeldKey& b) { return keyOf(a) < keyOf(b); });
+    // Of equal keys the last one read wins, as when a file is loaded.
+    std::vector<KeyCursor::HeldKey> last;
+    last.reserve(cursor.held.size());
+    for (std::size_t i = 0; i < cursor.held.size(); ++i)
+        if (i + 1 == cursor.held.size() || keyOf(cursor.held[i]) != keyOf(cursor.held[i + 1]))
+            last.push_back(cursor.held[i]);
+    cursor.held.swap(last);
+}
+
+void OpenCursor(KeyCursor& cursor, const std::string& path, const Occurrence& occurrence) {
+    if (!OpenLines(cursor.reader, path, occurrence.start, occurrence.end)) {
+        cursor.failed = true;
+        return;
+    }
+    cursor.streaming = occurrence.sorted;
+    if (!cursor.streaming) HoldSortedKeys(cursor);
+    Advance(cursor);
+}
+
+}  // namespace
+
+struct KeySink {
+    WholeFileWriter& out;
+    std::string_view section;
+    KeyCursor* old = nullptr;
+    bool headerWritten = false;
+};
+
+namespace {
+
+void WriteKeyLine(KeySink& sink, std::string_view key, std::string_view value) {
+    if (!sink.headerWritten) {
+        PutText(sink.out, "[");
+        PutText(sink.out, sink.section);
+        PutText(sink.out, "]");
+        PutText(sink.out, kLineEnd);
+        sink.headerWritten = true;
+    }
+    if (NeedsLeadingBlank(key)) PutText(sink.out, " ");
+    PutText(sink.out, key);
+    PutText(sink.out, "=");
+    PutText(sink.out, value);
+    PutText(sink.out, kLineEnd);
+}
+
+void WriteRestOfOldKeys(KeySink& sink) {
+    if (!sink.old) return;
+    for (; sink.old->valid; Advance(*sink.old)) WriteKeyLine(sink, sink.old->key, sink.old->value);
+    if (sink.old->failed) sink.out.ok = false;
+}
+
+void WriteKeptSection(WholeFileWriter& out, const std::string& path, std::string_view name,
+                      const Occurrence& occurrence) {
+    if (occurrence.keys == 0) return;  // a section without keys is never written
+    KeyCursor cursor;
+    OpenCursor(cursor, path, occurrence);
+    KeySink sink{out, name, &cursor};
+    WriteRestOfOldKeys(sink);
+}
+
+void WriteUpdatedSection(WholeFileWriter& out, const std::string& path, const SectionUpdates& updates,
+                         std::size_t section, const Occurrence* occurrence) {
+    KeyCursor cursor;
+    KeySink sink{out, updates.names[section]};
+    if (occurrence && occurrence->keptKeys > 0) {
+        OpenCursor(cursor, path, *occurrence);
+        sink.old = &cursor;
+    }
+    updates.write(updates.context, section, sink);
+    WriteRestOfOldKeys(sink);
+}
+
+}  // namespace
+
+bool OpenLines(LineReader& reader, const std::string& path, std::uint64_t from, std::uint64_t limit) {
+    reader.file.open(path, std::ios::binary);
+    if (!reader.file.is_open()) return false;
+    if (from > 0) reader.file.seekg(static_cast<std::streamoff>(from));
+    if (!reader.file) return false;
+    reader.block.resize(kBlockSize);
+    reader.begin = reader.end = 0;
+    reader.blockOffset = from;
+    reader.limit = limit;
+    reader.firstLine = from == 0;
+    reader.atEnd = reader.failed = false;
+    return true;
+}
+
+bool NextLine(LineReader& reader, std::string_view& line) {
+    for (;;) {
+        if (NextLineOffset(reader) >= reader.limit) return false;
+        const char* start = reader.block.data() + reader.begin;
+        const std::size_t unread = reader.end - reader.begin;
+        if (const void* feed = unread > 0 ? std::memchr(start, '\n', unread) : nullptr) {
+            const auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
+            reader.begin += length + 1;
+            line = LineText(std::string_view(start, length), true, reader.firstLine);
+            reader.firstLine = false;
+            return true;
+        }
+        if (reader.atEnd || reader.failed) {
+            if (unread == 0 || reader.failed) return false;
+            reader.begin = reader.end;
+            line = LineText(std::string_view(start, unread), false, reader.firstLine);
+            reader.firstLine = false;
+            return true;
+        }
+        FillBlock(reader);
+    }
+}
+
+void PutKey(KeySink& sink, std::string_view key, std::string_view value) {
+    if (KeyCursor* old = sink.old) {
+        while (old->valid) {
+            const int order = old->key.compare(key);
+            if (order > 0) break;
+            if (order < 0) WriteKeyLine(sink, old->key, old->value);
+            Advance(*old);
+            if (order == 0) break;
+        }
+    }
+    WriteKeyLine(sink, key, value);
+}
+
+bool SaveIniStream(const std::string& path, const SectionUpdates& updates) {
+    SectionIndex index;
+    std::error_code ignored;
+    // A file that is there but cannot be read is never overwritten.
+    if (std::filesystem::status(path, ignored).type() != std::filesystem::file_type::not_found &&
+        !IndexSections(path, updates, index))
+        return false;
+
+    WholeFileWriter out;
+    if (!BeginWholeFile(out, path)) return false;
+    auto kept = index.begin();
+    std::size_t updated = 0;
+    while (kept != index.end() || updated < updates.names.size()) {
+        if (updated < updates.names.size() && (kept == index.end() || updates.names[updated] <= kept->first)) {
+            const bool old = kept != index.end() && kept->first == updates.names[updated];
+            WriteUpdatedSection(out, path, updates, updated, old ? &kept->second : nullptr);
+            if (old) ++kept;
+            ++updated;
+        } else {
+            WriteKeptSection(out, path, kept->first, kept->second);
+            ++kept;
+        }
+    }
+    return FinishWholeFile(out);
+}
+
+}  // namespace ini

@@ -1,0 +1,88 @@
+// Reading and writing an ini file as a stream, for files too large to hold in
+// memory (the recordings file runs to more than a gigabyte). The bytes come
+// out exactly as IniFile would write them after loading the file, using a few
+// sections and setting keys in them: sections in byte order, each section's
+// keys in byte order, the last occurrence of a section and of a key winning,
+// every other section kept.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ini_text.h"
+
+namespace ini {
+
+// Lines of a file, read in large blocks.
+struct LineReader {
+    std::ifstream file;
+    std::vector<char> block;
+    std::size_t begin = 0, end = 0;     // the unread bytes of the block
+    std::uint64_t blockOffset = 0;      // file offset of block[0]
+    std::uint64_t limit = UINT64_MAX;   // no line starting here or later is read
+    bool firstLine = true;
+    bool atEnd = false;                 // the file has no more bytes to give
+    bool failed = false;                // a read error
+};
+
+// Opens the file for reading lines from a byte offset; false when it cannot
+// be opened.
+bool OpenLines(LineReader& reader, const std::string& path, std::uint64_t from = 0,
+               std::uint64_t limit = UINT64_MAX);
+// The next line's text (valid until the next call), its line end removed;
+// false after the last line or on a read error.
+bool NextLine(LineReader& reader, std::string_view& line);
+// The file offset where the next line starts.
+inline std::uint64_t NextLineOffset(const LineReader& reader) { return reader.blockOffset + reader.begin; }
+
+enum class StreamStatus { Missing, Read, Unreadable };
+
+// Hands every section header and every key line within a section to the two
+// callables, in file order, with the rules IniFile reads by. Missing when the
+// file is not there; Unreadable when it is there but cannot be read.
+template <class OnHeader, class OnKey>
+StreamStatus ReadIniStream(const std::string& path, OnHeader&& onHeader, OnKey&& onKey);
+
+// The keys that a save sets in one section, put in strictly ascending byte
+// order.
+struct KeySink;
+void PutKey(KeySink& sink, std::string_view key, std::string_view value);
+
+// What a save sets: for each named section (names in ascending byte order,
+// each used once), `write` puts its keys; `sets` tells whether `write` puts a
+// key, so that the old file's value of it need not be read again.
+struct SectionUpdates {
+    std::span<const std::string> names;
+    void* context = nullptr;
+    void (*write)(void* context, std::size_t section, KeySink& sink) = nullptr;
+    bool (*sets)(void* context, std::size_t section, std::string_view key) = nullptr;
+};
+
+// Loads the file at `path` (missing: empty), uses every named section and
+// sets its keys, and writes the file whole, once. False, leaving the file as
+// it was, when it exists but cannot be read or the write fails.
+bool SaveIniStream(const std::string& path, const SectionUpdates& updates);
+
+}  // namespace ini
+
+template <class OnHeader, class OnKey>
+ini::StreamStatus ini::ReadIniStream(const std::string& path, OnHeader&& onHeader, OnKey&& onKey) {
+    LineReader reader;
+    if (!OpenLines(reader, path)) return StreamStatus::Missing;
+    bool inSection = false;
+    std::string_view text;
+    while (NextLine(reader, text)) {
+        const ParsedLine line = ParseLine(text);
+        if (line.kind == LineKind::Header) {
+            inSection = true;
+            onHeader(line.name);
+        } else if (line.kind == LineKind::Key && inSection) {
+            onKey(line.name, line.value);
+        }
+    }
+    return reader.failed ? StreamStatus::Unreadable : StreamStatus::Read;
+}
