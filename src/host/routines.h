@@ -65,4 +65,13 @@ ORVEX_HOST_API void GiveJetpackCheat();
 constexpr GameAddr kWreckDamageRecordRoutine = 0x6C25D0;
 ORVEX_HOST_API void WreckDamageRecord(GameAddr damage, bool flag);
 
+// Takes an entity out of the world; its record stays until it is destroyed.
+constexpr GameAddr kRemoveEntityFromWorldRoutine = 0x563280;
+ORVEX_HOST_API void RemoveEntityFromWorld(GameAddr entity);
+
+// An entity's own deleting destructor: slot 0 of its method table, called
+// with 1 so that it also frees the record.
+constexpr std::uint32_t kDestroyMethodSlot = 0;
+ORVEX_HOST_API void DestroyEntity(GameAddr entity);
+
 }  // namespace host

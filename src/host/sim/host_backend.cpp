@@ -120,6 +120,14 @@ void WreckDamageRecord(GameAddr damage, bool flag) {
     Game::Current().CallRoutine(kWreckDamageRecordRoutine, {Value::OfInt(damage), Value::OfInt(flag)});
 }
 
+void RemoveEntityFromWorld(GameAddr entity) {
+    Game::Current().CallRoutine(kRemoveEntityFromWorldRoutine, {Value::OfInt(entity)});
+}
+
+void DestroyEntity(GameAddr entity) {
+    Game::Current().CallRoutine(sim::EntityMethodKey(kDestroyMethodSlot), {Value::OfInt(entity), Value::OfInt(1)});
+}
+
 }  // namespace host
 
 // Files and failures: the simulated game counts the plug-in's file reads and

@@ -29,6 +29,7 @@ extern "C" __attribute__((visibility("default"))) const PluginView* OrvexPluginV
         .recorder = &RecorderState,
         .cutscene = &CutsceneState,
         .tagPed = &TagPed,
+        .recFrameAllocator = &AllocateRecFrames,
     };
     return &view;
 }

@@ -35,4 +35,5 @@ struct PluginView {
     RecorderStateRecord* recorder;
     CutsceneStateRecord* cutscene;
     GameAddr* tagPed;
+    RecFrameAllocator* recFrameAllocator;  // how the recorder allocates a slot's frames
 };

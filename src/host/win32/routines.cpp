@@ -104,4 +104,14 @@ void WreckDamageRecord(GameAddr damage, bool flag) {
     RoutineAt<Routine>(kWreckDamageRecordRoutine)(PointerAt(damage), flag);
 }
 
+void RemoveEntityFromWorld(GameAddr entity) {
+    using Routine = void(__cdecl*)(void* entity);
+    RoutineAt<Routine>(kRemoveEntityFromWorldRoutine)(PointerAt(entity));
+}
+
+void DestroyEntity(GameAddr entity) {
+    using Routine = void*(__thiscall*)(void* entity, std::uint32_t freeRecord);
+    MethodOf<Routine>(entity, kDestroyMethodSlot)(PointerAt(entity), 1);
+}
+
 }  // namespace host
