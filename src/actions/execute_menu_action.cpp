@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "actions/action_vehicle.h"
+#include "actions/car_recorder.h"
 #include "actions/object_actions.h"
 #include "actions/page_codes.h"
 #include "actions/mission_actions.h"
@@ -72,7 +73,7 @@ constexpr PageAction kPageActions[kPageCodeCount] = {
     nullptr,             // 43 Misc > "Fun"
     nullptr,             // 44 Misc > "Fun"
     RunStoryCars,        // 45 Spawn > "Story Cars"
-    nullptr,             // 46 Recording > "Car Recording"
+    RunCarRecording,     // 46 Recording > "Car Recording"
     nullptr,             // 47 no page
     nullptr,             // 48 Misc > "Kill/Explode"
     nullptr,             // 49 Misc > "Fun"

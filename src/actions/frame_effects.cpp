@@ -1,6 +1,8 @@
 #include "actions/frame_effects.h"
 
-void ApplyFrameEffects() {}
+#include "actions/car_recorder.h"
+
+void ApplyFrameEffects() { RecorderTick(); }
 
 void ApplyMiddleMouse() {}
 

@@ -40,5 +40,6 @@ constexpr std::int32_t kPageHorseshoes = 53;
 constexpr std::int32_t kPageSnapshots = 54;
 constexpr std::int32_t kPageOysters = 55;
 constexpr std::int32_t kPagePlayerTeleports = 56;
+constexpr std::int32_t kPageCarRecording = 46;
 constexpr std::int32_t kPageCutsceneList = 64;
 constexpr std::int32_t kPageHandlingCar = 69;

@@ -94,6 +94,11 @@ constexpr std::uint16_t kStartMission = 0x0417;       // mission number
 constexpr std::uint16_t kSetPedPosition = 0x00A1;     // ped, x, y, z
 constexpr std::uint16_t kSetVehiclePosition = 0x00AB; // vehicle, x, y, z
 constexpr std::uint16_t kSelectInterior = 0x04BB;     // interior (area) number
+// The path recorder.
+constexpr std::uint16_t kVehicleQuaternion = 0x07C5;     // vehicle; gives x, y, z, w
+constexpr std::uint16_t kSetVehicleQuaternion = 0x07C6;  // vehicle, x, y, z, w
+constexpr std::uint16_t kFreezeVehiclePosition = 0x0519; // vehicle, frozen
+constexpr std::uint16_t kPassengerCount = 0x01E9;        // vehicle; gives the number of passengers
 
 // Objects.
 constexpr std::uint16_t kObjectExists = 0x03CA;        // object; condition

@@ -5,7 +5,6 @@
 
 constinit const CategorySection MiscSection{};
 constinit const CategorySection TrainerSettingsSection{};
-constinit const CategorySection RecordingSection{};
 constinit const CategorySection TargetedPedInfoSection{};
 constinit const CategorySection CurrentWeaponInfoSection{};
 constinit const CategorySection ControllerInfoSection{};
