@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/ini_file.h"
+#include "heap_count.h"
 #include "host/paths.h"
 
 namespace {
@@ -20,10 +21,6 @@ constexpr int kSections = 64;
 constexpr int kFrames = 1100;
 constexpr const char* kFrameKeys[] = {"qx",    "qy",    "qz",    "qw",    "x",      "y",     "z",   "movex",
                                       "movey", "movez", "turnx", "turny", "turnz", "health", "dirt"};
-
-// Heap bytes requested and not yet freed, and the highest that count reached.
-std::size_t g_liveBytes = 0;
-std::size_t g_peakBytes = 0;
 
 std::string WriteBenchFile() {
     IniFile ini(false, kFileName);
@@ -87,19 +84,5 @@ void BM_SaveRecordingsFile(benchmark::State& state) {
 BENCHMARK(BM_SaveRecordingsFile)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
-
-// Counting allocator for the memory figures.
-void* operator new(std::size_t size) {
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (!p) throw std::bad_alloc();
-    g_liveBytes += malloc_usable_size(p);
-    if (g_liveBytes > g_peakBytes) g_peakBytes = g_liveBytes;
-    return p;
-}
-void operator delete(void* p) noexcept {
-    if (p) g_liveBytes -= malloc_usable_size(p);
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 BENCHMARK_MAIN();

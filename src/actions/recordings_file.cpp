@@ -62,23 +62,29 @@ struct SplitKey {
     std::int64_t frame = -1;  // -1 for the six keys without a number
 };
 
+// The name among kKeysInOrder, by its first letter and length first (this
+// runs for every line of the file).
+const KeyName* FindKeyName(std::string_view letters) {
+    if (letters.empty()) return nullptr;
+    for (const KeyName& name : kKeysInOrder)
+        if (name.name.size() == letters.size() && name.name.front() == letters.front() && name.name == letters)
+            return &name;
+    return nullptr;
+}
+
 SplitKey Split(std::string_view key) {
     std::size_t digits = key.size();
     while (digits > 0 && key[digits - 1] >= '0' && key[digits - 1] <= '9') --digits;
-    const std::string_view letters = key.substr(0, digits);
     const std::string_view number = key.substr(digits);
-    for (const KeyName& name : kKeysInOrder) {
-        if (name.kind != SlotKey::Frame) {
-            if (name.name == key) return {&name};
-            continue;
-        }
-        if (name.name != letters) continue;
-        if (number.empty() || number.size() > 6 || (number.size() > 1 && number.front() == '0')) return {};
-        std::int64_t frame = 0;
-        for (char c : number) frame = frame * 10 + (c - '0');
-        return {&name, frame};
-    }
-    return {};
+    if (const KeyName* fixed = number.size() == 1 ? FindKeyName(key) : nullptr; fixed && fixed->kind != SlotKey::Frame)
+        return {fixed};  // "color1" .. "color4"
+    const KeyName* name = FindKeyName(key.substr(0, digits));
+    if (!name) return {};
+    if (name->kind != SlotKey::Frame) return number.empty() ? SplitKey{name} : SplitKey{};
+    if (number.empty() || number.size() > 6 || (number.size() > 1 && number.front() == '0')) return {};
+    std::int64_t frame = 0;
+    for (char c : number) frame = frame * 10 + (c - '0');
+    return {name, frame};
 }
 
 // "Car" and a slot number 0..63 written plainly.
@@ -122,6 +128,35 @@ std::optional<std::int64_t> LeadingInteger(std::string_view text) {
 std::optional<float> LeadingFloat(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
+    // The usual text, as the save writes it: digits with a point, no exponent,
+    // few enough digits that the digits and the power of ten are exact in a
+    // double, so one division rounds as the full conversion would.
+    {
+        std::size_t at = i;
+        const bool negative = at < text.size() && text[at] == '-';
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+        std::int64_t digits = 0;
+        int count = 0, decimals = 0;
+        bool point = false;
+        for (; at < text.size(); ++at) {
+            const char c = text[at];
+            if (c >= '0' && c <= '9') {
+                if (count < 16) digits = digits * 10 + (c - '0');  // more digits: the slow way
+                ++count;
+                if (point) ++decimals;
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        const bool exponent = at < text.size() && (text[at] == 'e' || text[at] == 'E');
+        if (count > 0 && count <= 15 && !exponent) {
+            constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double value = static_cast<double>(digits) / kPowers[decimals];
+            return static_cast<float>(negative ? -value : value);
+        }
+    }
     if (i + 1 < text.size() && text[i] == '+' && text[i + 1] != '-') ++i;
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value,
@@ -205,6 +240,31 @@ void ReadKey(SectionLoad& load, std::string_view key, std::string_view value) {
 
 // --- saving ---
 
+// The text "%f" gives a float: fixed notation, six decimals, the exact value
+// rounded half to even, the sign kept for negative values that round to zero.
+// A float times 10^6 is exact in a double (24 significant bits times the 14 of
+// 15625, times 2^6), so rounding that product is rounding the exact value.
+char* WriteFixedSix(char* out, char* end, float value) {
+    constexpr double kScale = 1e6;
+    constexpr double kExactLimit = 9.0e15;  // below 2^53: whole numbers exact
+    const double scaled = static_cast<double>(value) * kScale;
+    if (!(std::fabs(scaled) < kExactLimit))
+        return std::to_chars(out, end, static_cast<double>(value), std::chars_format::fixed, 6).ptr;
+    std::int64_t units = static_cast<std::int64_t>(std::nearbyint(scaled));
+    if (std::signbit(value)) {
+        *out++ = '-';
+        units = -units;
+    }
+    out = std::to_chars(out, end, units / 1000000).ptr;
+    *out++ = '.';
+    std::int64_t fraction = units % 1000000;
+    for (int digit = 5; digit >= 0; --digit) {
+        out[digit] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    return out + 6;
+}
+
 // Calls `visit` with 0 .. count - 1 in the order of their decimal texts
 // (0, 1, 10, 100, ..., 11, ..., 2, ...).
 template <class Visit>
@@ -256,9 +316,7 @@ void WriteSlot(void* context, std::size_t section, ini::KeySink& sink) {
         char* const digits = key + name.name.size();
         ForEachInTextOrder(frames, [&](std::int32_t k) {
             const char* keyEnd = std::to_chars(digits, key + sizeof key, k).ptr;
-            // The text of "%f": fixed notation, six decimals.
-            const double number = slot.frames[k].values[name.field];
-            const char* valueEnd = std::to_chars(value, value + sizeof value, number, std::chars_format::fixed, 6).ptr;
+            const char* valueEnd = WriteFixedSix(value, value + sizeof value, slot.frames[k].values[name.field]);
             ini::PutKey(sink, std::string_view(key, static_cast<std::size_t>(keyEnd - key)),
                         std::string_view(value, static_cast<std::size_t>(valueEnd - value)));
         });

@@ -83,7 +83,9 @@ bool IndexSections(const std::string& path, const SectionUpdates& updates, Secti
             if (occurrence.keys > 0 && !(std::string_view(previousKey) < line.name)) occurrence.sorted = false;
             previousKey.assign(line.name);
             ++occurrence.keys;
-            if (updated == kNoSection || !updates.sets(updates.context, updated, line.name)) ++occurrence.keptKeys;
+            // One key the save keeps is enough to read the section again.
+            if (updated == kNoSection || (occurrence.keptKeys == 0 && !updates.sets(updates.context, updated, line.name)))
+                ++occurrence.keptKeys;
         }
     }
     return !reader.failed;
@@ -176,17 +178,10 @@ namespace {
 
 void WriteKeyLine(KeySink& sink, std::string_view key, std::string_view value) {
     if (!sink.headerWritten) {
-        PutText(sink.out, "[");
-        PutText(sink.out, sink.section);
-        PutText(sink.out, "]");
-        PutText(sink.out, kLineEnd);
+        PutText(sink.out, "[", sink.section, "]", kLineEnd);
         sink.headerWritten = true;
     }
-    if (NeedsLeadingBlank(key)) PutText(sink.out, " ");
-    PutText(sink.out, key);
-    PutText(sink.out, "=");
-    PutText(sink.out, value);
-    PutText(sink.out, kLineEnd);
+    PutText(sink.out, NeedsLeadingBlank(key) ? " " : "", key, "=", value, kLineEnd);
 }
 
 void WriteRestOfOldKeys(KeySink& sink) {
@@ -256,7 +251,7 @@ bool NextLine(LineReader& reader, std::string_view& line) {
 }
 
 void PutKey(KeySink& sink, std::string_view key, std::string_view value) {
-    if (KeyCursor* old = sink.old) {
+    if (KeyCursor* old = sink.old; old && old->valid) {
         while (old->valid) {
             const int order = old->key.compare(key);
             if (order > 0) break;

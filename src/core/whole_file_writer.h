@@ -17,9 +17,11 @@ struct WholeFileWriter {
 // Opens the temporary file for a target path; false when it cannot be made.
 bool BeginWholeFile(WholeFileWriter& out, const std::string& targetPath);
 
-inline void PutText(WholeFileWriter& out, std::string_view text) {
+// Appends the texts; the buffer goes to the file in chunks of 64 KiB.
+template <class... Texts>
+void PutText(WholeFileWriter& out, const Texts&... texts) {
     constexpr std::size_t kWriteChunk = 1 << 16;
-    out.buffer.append(text);
+    (out.buffer.append(std::string_view(texts)), ...);
     if (out.buffer.size() >= kWriteChunk) {
         if (std::fwrite(out.buffer.data(), 1, out.buffer.size(), out.file) != out.buffer.size()) out.ok = false;
         out.buffer.clear();

@@ -27,8 +27,10 @@ std::string FloatText(float value) {
 
 // Values whose "%f" text rounds, carries, is negative zero or long.
 float TrickyValue(int slot, int frame, int field) {
-    static const float kValues[] = {-0.0f, 1e10f, 123456.789f, 0.0000005f, -1e-7f, 0.4999995f, -2.5e-6f, 3.0e30f};
-    if ((frame + field) % 5 == 0) return kValues[(frame + field + slot) % 8];
+    // 1/128 and 3/128 times 10^6 end in exactly .5: ties go to the even digit.
+    static const float kValues[] = {-0.0f,    1e10f,   123456.789f, 0.0000005f, -1e-7f,      0.4999995f,
+                                    -2.5e-6f, 3.0e30f, 0.0078125f,  0.0234375f, -0.0078125f, 8388607.5f};
+    if ((frame + field) % 5 == 0) return kValues[(frame + field + slot) % 12];
     return static_cast<float>(frame) * 0.1f - static_cast<float>(field) * 3.3f + static_cast<float>(slot);
 }
 
