@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "actions/entity_position.h"
 #include "actions/object_spawner.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"

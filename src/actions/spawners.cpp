@@ -168,12 +168,6 @@ WorldPoint GetPedPosition(GameAddr ped) {
     return at;
 }
 
-WorldPoint EntityPosition(GameAddr entity) {
-    const GameAddr matrix = host::Read<GameAddr>(entity + entity::kMatrixPtr);
-    const GameAddr at = matrix ? matrix + entity::kMatrixPos : entity + entity::kPlacementPos;
-    return {host::Read<float>(at), host::Read<float>(at + 4), host::Read<float>(at + 8)};
-}
-
 float CosDegrees(float angle) {
     float value = 0.0f;
     host::RunScriptCommand(cmd::kCosineDegrees, host::Float(angle), host::OutFloat(&value));

@@ -49,9 +49,6 @@ GameAddr CreatePedAt(std::int32_t pedType, std::int32_t model, float x, float y,
 GameAddr CreateObjectAt(std::int32_t model, float x, float y, float z);
 
 WorldPoint GetPedPosition(GameAddr ped);
-// Where an entity stands, read from its record: the matrix position when it
-// has a matrix, else the record's own.
-WorldPoint EntityPosition(GameAddr entity);
 float CosDegrees(float angle);
 float SinDegrees(float angle);
 

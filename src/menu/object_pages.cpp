@@ -2,6 +2,7 @@
 // typed model name, the slots of the object table with a marker on the
 // selected object, the edits of the selected object, "Delete All Objects" and
 // the objects files to save and load. Every page writes page code 26.
+#include "actions/entity_position.h"
 #include "actions/object_spawner.h"
 #include "actions/page_codes.h"
 #include "actions/script_commands.h"
