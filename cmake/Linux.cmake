@@ -49,10 +49,19 @@ target_include_directories(orvex_screen PUBLIC src tools)
 target_compile_definitions(orvex_screen PUBLIC ${ORVEX_HOST_API_DEFINE})
 target_link_libraries(orvex_screen PUBLIC Freetype::Freetype PNG::PNG)
 
+# The real 32-bit .asi libraries under x86 emulation (unicorn), against the
+# same simulated game.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(UNICORN REQUIRED IMPORTED_TARGET unicorn)
+file(GLOB ORVEX_ASI_SOURCES CONFIGURE_DEPENDS tools/asi_*.cpp)
+add_library(orvex_asi OBJECT ${ORVEX_ASI_SOURCES})
+target_include_directories(orvex_asi PUBLIC src tools)
+target_link_libraries(orvex_asi PUBLIC orvex_sim PkgConfig::UNICORN nlohmann_json::nlohmann_json)
+
 file(GLOB ORVEX_TOOL_SOURCES CONFIGURE_DEPENDS tools/*.cpp)
-list(REMOVE_ITEM ORVEX_TOOL_SOURCES ${ORVEX_SCREEN_SOURCES})
+list(REMOVE_ITEM ORVEX_TOOL_SOURCES ${ORVEX_SCREEN_SOURCES} ${ORVEX_ASI_SOURCES})
 add_executable(orvex-sim ${ORVEX_TOOL_SOURCES})
-target_link_libraries(orvex-sim PRIVATE orvex_sim orvex_screen nlohmann_json::nlohmann_json)
+target_link_libraries(orvex-sim PRIVATE orvex_sim orvex_screen orvex_asi nlohmann_json::nlohmann_json)
 set_target_properties(orvex-sim PROPERTIES ENABLE_EXPORTS ON)
 add_dependencies(orvex-sim Orvex OrvexHostFont)
 

@@ -5,7 +5,16 @@ list(REMOVE_ITEM ORVEX_WIN32_SOURCES ${ORVEX_WIN32_FONT_SOURCE})
 add_library(orvex_win32 STATIC ${ORVEX_WIN32_SOURCES})
 target_include_directories(orvex_win32 PUBLIC src)
 
-set(ORVEX_ASI_LINK_OPTIONS -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols)
+# Numbers are formatted by mingw-w64's own C99 printf family inside the
+# library, as in the Linux build, not by the system's msvcrt.
+target_compile_definitions(orvex_shared PUBLIC __USE_MINGW_ANSI_STDIO=1)
+target_compile_definitions(orvex_win32 PUBLIC __USE_MINGW_ANSI_STDIO=1)
+
+# Release libraries are stripped; unused sections are dropped.
+set(ORVEX_ASI_LINK_OPTIONS -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols -Wl,--gc-sections
+    $<$<CONFIG:Release>:-s>)
+target_compile_options(orvex_shared PRIVATE -ffunction-sections -fdata-sections)
+target_compile_options(orvex_win32 PRIVATE -ffunction-sections -fdata-sections)
 
 add_library(Orvex MODULE ${ORVEX_LIBRARY_ENTRY} ${ORVEX_DIRECT3D_SOURCES} ${ORVEX_WIN32_FONT_SOURCE})
 target_link_libraries(Orvex PRIVATE orvex_shared orvex_win32 d3dx9_43)

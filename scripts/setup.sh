@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ make pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    nlohmann-json3-dev libfreetype-dev libpng-dev fonts-dejavu-core
+    nlohmann-json3-dev libfreetype-dev libpng-dev fonts-dejavu-core libunicorn-dev
     g++-mingw-w64-i686 binutils-mingw-w64-i686
     clang libclang-rt-dev
 )

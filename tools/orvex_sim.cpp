@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "asi_library.h"
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
 #include "host/sim/key_script.h"
@@ -21,7 +23,10 @@ constexpr int kGameFault = 3;
 
 const char* const kUsage =
     "usage: orvex-sim [--build orvex|hostfont] [--dir DIR] [--alt-draw] [--keys SCRIPT] [--json] [--png FILE]\n"
-    "                 [--module NAME]... [--waypoint X,Y,Z]\n";
+    "                 [--module NAME]... [--waypoint X,Y,Z]\n"
+    "                 [--asi FILE] [--unsupported-build]\n"
+    "  --asi FILE           run a real 32-bit plug-in library (.asi) under x86 emulation\n"
+    "  --unsupported-build  a game build the plug-in does not know\n";
 
 struct Options {
     sim::Build build = sim::Build::Orvex;
@@ -32,6 +37,8 @@ struct Options {
     std::string png;
     std::vector<std::string> modules;  // loaded in the game before the plug-in
     std::optional<sim::Vec3> waypoint;
+    std::string asi;
+    bool unsupportedBuild = false;
 };
 
 // "X,Y,Z": three numbers, nothing else.
@@ -75,6 +82,10 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
             options.modules.push_back(value("--module"));
         } else if (arg == "--waypoint") {
             options.waypoint = ParsePoint(value("--waypoint"));
+        } else if (arg == "--asi") {
+            options.asi = value("--asi");
+        } else if (arg == "--unsupported-build") {
+            options.unsupportedBuild = true;
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
@@ -104,11 +115,24 @@ int main(int argc, char** argv) {
         game.SetAltDraw(options.altDraw);
         for (const std::string& module : options.modules) game.LoadModule(module);
         if (options.waypoint) sim::PlaceWaypoint(game, *options.waypoint);
-        game.LoadPlugin(options.build);
+        game.SetSupportedBuild(!options.unsupportedBuild);
+        std::unique_ptr<asi::AsiLibrary> library;
+        if (options.asi.empty()) {
+            game.LoadPlugin(options.build);
+        } else {
+            library = std::make_unique<asi::AsiLibrary>(game, options.asi,
+                                                        options.unsupportedBuild ? 0u : asi::kProbeUs10);
+            library->Load();
+        }
         game.StartGraphics();
         game.PlayKeys(options.keys);
         game.Frame();
-        if (options.json) std::cout << RunReportJson(game).dump(2) << "\n";
+        nlohmann::json report = RunReportJson(game);
+        if (library) {
+            library->Unload();
+            report["emulation"] = library->Report();
+        }
+        if (options.json) std::cout << report.dump(2) << "\n";
         else std::cout << RunReportText(game);
         if (!options.png.empty()) {
             std::string error;
@@ -120,6 +144,9 @@ int main(int argc, char** argv) {
     } catch (const sim::GameFault& fault) {
         std::fprintf(stderr, "orvex-sim: game fault: %s\n", fault.what());
         return kGameFault;
+    } catch (const asi::AsiFault& fault) {
+        std::fprintf(stderr, "orvex-sim: emulation: %s\n", fault.what());
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvex-sim: %s\n", e.what());
         return 1;

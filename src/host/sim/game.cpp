@@ -18,6 +18,7 @@
 #include "host/sim/handler_groups.h"
 #include "host/sim/key_script.h"
 #include "host/sim/plugin_view.h"
+#include "host/sim/spawn_models.h"
 
 namespace sim {
 
@@ -38,6 +39,11 @@ constexpr PoolLayout kPools[kPoolCount] = {
     {pools::kBuildingPoolPtr, pools::kBuildingStride, 16, 1},
     {pools::kObjectPoolPtr, pools::kObjectStride, 350, 4},
 };
+
+// Every entity record starts with the address of its method table; the
+// table's entries are the keys of the entity method handlers.
+constexpr GameAddr kEntityMethodTable = 0xFFFFE000;
+constexpr std::uint32_t kEntityMethodCount = 64;
 
 constexpr Vec3 kPlayerStart{2488.56f, -1666.84f, 13.34f};
 constexpr float kCameraFieldOfView = 70.0f;
@@ -104,6 +110,10 @@ void Game::SetUpWorld() {
         poolRecords_[p] = record;
     }
 
+    memory_.Map(kEntityMethodTable, 4 * kEntityMethodCount);
+    for (std::uint32_t slot = 0; slot < kEntityMethodCount; ++slot)
+        memory_.Set<GameAddr>(kEntityMethodTable + 4 * slot, EntityMethodKey(slot));
+
     memory_.Map(game::kScreenWidth, 8);
     SetScreenSize(1920, 1080);
 
@@ -162,6 +172,10 @@ void Game::Frames(int count) {
 }
 
 void Game::FireEvent(host::GameEvent event) {
+    if (eventSites_) {
+        eventSites_(event);
+        return;
+    }
     const int e = static_cast<int>(event);
     if (!hooked_[e]) return;
     for (int list = 0; list < 2; ++list) {
@@ -300,6 +314,7 @@ GameAddr Game::CreateEntity(Pool pool, int model, Vec3 pos, float headingDegrees
         const GameAddr entity = PoolSlotAddress(pool, s);
         const std::vector<std::uint8_t> zero(layout.stride, 0);
         memory_.Write(entity, zero.data(), layout.stride);
+        memory_.Set<GameAddr>(entity, kEntityMethodTable);
         memory_.Set<GameAddr>(entity + entity::kMatrixPtr, memory_.Allocate(entity::kMatrixSize));
         memory_.Set<std::uint16_t>(entity + entity::kModelIndex, static_cast<std::uint16_t>(model));
         memory_.Set<std::uint8_t>(entity + entity::kType, layout.entityType);
@@ -447,9 +462,19 @@ void Game::SetRoutineHandler(GameAddr address, RoutineHandler handler) {
 }
 
 bool Game::RunScriptCommand(std::uint16_t opcode, const host::ScriptArg* args, std::size_t count) {
+    ScriptCall call(*this, opcode, args, count);
+    return RunCall(call);
+}
+
+bool Game::RunCodedCommand(std::uint16_t opcode, const CodedCommand& command) {
+    ScriptCall call(*this, opcode, command);
+    return RunCall(call);
+}
+
+bool Game::RunCall(ScriptCall& call) {
+    const std::uint16_t opcode = call.Opcode();
     auto found = scriptHandlers_.find(opcode);
     if (found == scriptHandlers_.end()) throw GameFault("no handler for script command " + Hex(opcode, 4));
-    ScriptCall call(*this, opcode, args, count);
     ScriptLogEntry entry;
     entry.opcode = opcode;
     entry.args = call.LoggedInputs();

@@ -69,10 +69,23 @@ struct FontRecord {
     bool released = false;
 };
 
+// A command read from the game's own script code (a library under
+// emulation): inputs come as Int, Float or Text, entities as their handles;
+// outputs are local variables of no fixed type (listed as OutInt), so the
+// handler's own reads and writes decide the types.
+struct CodedCommand {
+    std::vector<host::ScriptArg> args;
+    // The entity an argument's handle names (0 for none).
+    std::function<GameAddr(std::size_t i, std::int32_t handle)> entityOf;
+    // Writes the 32 bits of output i into its local variable.
+    std::function<void(std::size_t i, std::uint32_t bits)> setLocal;
+};
+
 // One script command call, as a handler sees it.
 class ScriptCall {
 public:
     ScriptCall(class Game& game, std::uint16_t opcode, const host::ScriptArg* args, std::size_t count);
+    ScriptCall(class Game& game, std::uint16_t opcode, const CodedCommand& coded);
 
     std::uint16_t Opcode() const { return opcode_; }
     std::size_t Count() const { return count_; }
@@ -95,6 +108,7 @@ private:
     const host::ScriptArg* args_;
     std::size_t count_;
     std::vector<Value> outputs_;
+    const CodedCommand* coded_ = nullptr;
 };
 
 using ScriptHandler = std::function<bool(Game&, ScriptCall&)>;
@@ -137,6 +151,9 @@ public:
     void AddEventEntry(host::GameEvent event, host::EventList list, EventEntry entry);
     // Whether a hook is installed on an event (first addition on a supported build).
     bool EventHooked(host::GameEvent event) const;
+    // Where a library runs under emulation, the game's own code passes the
+    // hooked points: each event enters its sites there instead of the lists.
+    void SetEventSites(std::function<void(host::GameEvent)> sites) { eventSites_ = std::move(sites); }
 
     // --- keys ---
     void Press(int vk);    // goes down now: held, and a press pending
@@ -199,6 +216,7 @@ public:
     // the game misbehave).
     void ReplaceScriptHandler(std::uint16_t opcode, ScriptHandler handler) { scriptHandlers_[opcode] = std::move(handler); }
     bool RunScriptCommand(std::uint16_t opcode, const host::ScriptArg* args, std::size_t count);
+    bool RunCodedCommand(std::uint16_t opcode, const CodedCommand& command);
     Value CallRoutine(GameAddr address, std::vector<Value> args);
     // The cheat code the player has typed, as script command 0x0ADC tests it.
     void TypeCheat(const std::string& code) { typedCheat_ = code; }
@@ -235,6 +253,7 @@ public:
     std::vector<ScriptLogEntry> CommandsWithOpcode(std::uint16_t opcode) const;
 
 private:
+    bool RunCall(ScriptCall& call);
     void SetUpWorld();
     void RegisterHandlers();
 
@@ -247,6 +266,7 @@ private:
     Build build_ = Build::Orvex;
 
     std::vector<EventEntry> events_[host::kGameEventCount][2];
+    std::function<void(host::GameEvent)> eventSites_;
     bool hooked_[host::kGameEventCount] = {};
 
     struct KeyState {

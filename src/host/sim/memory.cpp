@@ -53,6 +53,11 @@ void Memory::Write(GameAddr addr, const void* in, std::uint32_t size) {
     }
 }
 
+std::uint8_t* Memory::PageData(GameAddr page) {
+    auto found = pages_.find(page / kPageSize);
+    return found == pages_.end() || page % kPageSize ? nullptr : found->second->data();
+}
+
 GameAddr Memory::Allocate(std::uint32_t size) {
     const GameAddr addr = heapNext_;
     const std::uint32_t rounded = (size + 15u) & ~15u;

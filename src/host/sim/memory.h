@@ -20,6 +20,10 @@ public:
     void Read(GameAddr addr, void* out, std::uint32_t size) const;
     void Write(GameAddr addr, const void* in, std::uint32_t size);
 
+    // The bytes of a mapped page (its address a multiple of kPageSize), for a
+    // machine that shares them; null when the page is not mapped.
+    std::uint8_t* PageData(GameAddr page);
+
     // Maps a fresh zeroed block on the simulated heap and returns its address.
     GameAddr Allocate(std::uint32_t size);
     // Stores a NUL-terminated text on the heap.

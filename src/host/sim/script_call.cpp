@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
 
@@ -18,6 +20,9 @@ bool IsOutput(host::ArgKind kind) {
 
 ScriptCall::ScriptCall(Game& game, std::uint16_t opcode, const host::ScriptArg* args, std::size_t count)
     : game_(game), opcode_(opcode), args_(args), count_(count) {}
+
+ScriptCall::ScriptCall(Game& game, std::uint16_t opcode, const CodedCommand& coded)
+    : game_(game), opcode_(opcode), args_(coded.args.data()), count_(coded.args.size()), coded_(&coded) {}
 
 const host::ScriptArg& ScriptCall::At(std::size_t i) const {
     if (i >= count_)
@@ -55,6 +60,7 @@ std::int32_t ScriptCall::Handle(std::size_t i) const {
 
 GameAddr ScriptCall::Entity(std::size_t i) const {
     const host::ScriptArg& a = At(i);
+    if (coded_ && a.kind == host::ArgKind::Int) return coded_->entityOf(i, a.i);
     if (!IsEntityInput(a.kind))
         throw GameFault("script command " + Hex(opcode_, 4) + ": argument " + std::to_string(i + 1) + " is no entity");
     return game_.EntityExists(a.entity) ? a.entity : 0;
@@ -62,6 +68,11 @@ GameAddr ScriptCall::Entity(std::size_t i) const {
 
 void ScriptCall::SetInt(std::size_t i, std::int32_t v) {
     const host::ScriptArg& a = At(i);
+    if (coded_ && a.kind == host::ArgKind::OutInt) {
+        coded_->setLocal(i, static_cast<std::uint32_t>(v));
+        outputs_.push_back(Value::OfInt(v));
+        return;
+    }
     if (a.kind != host::ArgKind::OutInt)
         throw GameFault("script command " + Hex(opcode_, 4) + ": argument " + std::to_string(i + 1) + " is no integer output");
     *a.outInt = v;
@@ -70,6 +81,13 @@ void ScriptCall::SetInt(std::size_t i, std::int32_t v) {
 
 void ScriptCall::SetFloat(std::size_t i, float v) {
     const host::ScriptArg& a = At(i);
+    if (coded_ && a.kind == host::ArgKind::OutInt) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        coded_->setLocal(i, bits);
+        outputs_.push_back(Value::OfFloat(v));
+        return;
+    }
     if (a.kind != host::ArgKind::OutFloat)
         throw GameFault("script command " + Hex(opcode_, 4) + ": argument " + std::to_string(i + 1) + " is no float output");
     *a.outFloat = v;
@@ -78,6 +96,11 @@ void ScriptCall::SetFloat(std::size_t i, float v) {
 
 void ScriptCall::SetEntity(std::size_t i, GameAddr entity) {
     const host::ScriptArg& a = At(i);
+    if (coded_ && a.kind == host::ArgKind::OutInt) {
+        coded_->setLocal(i, static_cast<std::uint32_t>(game_.HandleOf(entity)));
+        outputs_.push_back(Value::OfInt(game_.HandleOf(entity)));
+        return;
+    }
     if (a.kind != host::ArgKind::OutPed && a.kind != host::ArgKind::OutVehicle && a.kind != host::ArgKind::OutObject)
         throw GameFault("script command " + Hex(opcode_, 4) + ": argument " + std::to_string(i + 1) + " is no entity output");
     *a.outEntity = entity;

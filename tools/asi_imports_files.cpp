@@ -1,0 +1,85 @@
+// The C run time's file functions, on the host's files in the simulated game's
+// directory. The library's FILE is a small record of its own; the host's
+// stream stands behind it.
+#include <cerrno>
+#include <cstdio>
+
+#include "asi_process.h"
+
+namespace asi {
+
+namespace {
+
+constexpr std::uint32_t kFileRecordSize = 32;
+constexpr std::uint32_t kChunk = 1 << 16;
+
+std::uint32_t Arg(Process& p, int i) { return p.machine.Arg(i); }
+
+std::FILE* HostFile(Process& p, std::uint32_t file) {
+    auto found = p.files.find(file);
+    if (found == p.files.end()) throw AsiFault("a file call on " + HexAddress(file) + ", which is no open file");
+    return found->second;
+}
+
+std::uint32_t Open(Process& p) {
+    const std::string name = p.machine.ReadText(Arg(p, 0));
+    const std::string mode = p.machine.ReadText(Arg(p, 1));
+    std::FILE* host = std::fopen(GameFilePath(p, name).c_str(), mode.c_str());
+    if (!host) {
+        p.SetErrno(errno);
+        return 0;
+    }
+    const std::uint32_t file = p.machine.Allocate(kFileRecordSize);
+    p.files[file] = host;
+    return file;
+}
+
+std::uint32_t Read(Process& p) {
+    const std::uint32_t size = Arg(p, 1), count = Arg(p, 2);
+    std::FILE* host = HostFile(p, Arg(p, 3));
+    std::vector<std::uint8_t> chunk(kChunk);
+    std::uint64_t total = std::uint64_t{size} * count, done = 0;
+    while (done < total) {
+        const std::size_t got = std::fread(chunk.data(), 1, std::min<std::uint64_t>(kChunk, total - done), host);
+        p.machine.Write(Arg(p, 0) + static_cast<std::uint32_t>(done), chunk.data(), static_cast<std::uint32_t>(got));
+        done += got;
+        if (got == 0) break;
+    }
+    return size ? static_cast<std::uint32_t>(done / size) : 0;
+}
+
+std::uint32_t Write(Process& p) {
+    const std::uint32_t size = Arg(p, 1), count = Arg(p, 2);
+    std::vector<std::uint8_t> bytes(std::uint64_t{size} * count);
+    p.machine.Read(Arg(p, 0), bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    const std::size_t put = std::fwrite(bytes.data(), 1, bytes.size(), HostFile(p, Arg(p, 3)));
+    return size ? static_cast<std::uint32_t>(put / size) : 0;
+}
+
+std::uint32_t Close(Process& p) {
+    const std::uint32_t file = Arg(p, 0);
+    const int result = std::fclose(HostFile(p, file));
+    p.files.erase(file);
+    p.machine.Free(file);
+    return static_cast<std::uint32_t>(result);
+}
+
+const ImportModel kFiles[] = {
+    {"fopen", 0, Open},
+    {"fread", 0, Read},
+    {"fwrite", 0, Write},
+    {"fclose", 0, Close},
+    {"ferror", 0, [](Process& p) { return static_cast<std::uint32_t>(std::ferror(HostFile(p, Arg(p, 0)))); }},
+    {"fflush", 0, [](Process& p) { return static_cast<std::uint32_t>(std::fflush(HostFile(p, Arg(p, 0)))); }},
+    {"remove", 0, [](Process& p) {
+         const int result = std::remove(GameFilePath(p, p.machine.ReadText(Arg(p, 0))).c_str());
+         if (result) p.SetErrno(errno);
+         return static_cast<std::uint32_t>(result);
+     }},
+};
+
+const ImportTableRegistration kFilesTable(kFiles, sizeof kFiles / sizeof kFiles[0]);
+
+}  // namespace
+
+}  // namespace asi

@@ -1,0 +1,319 @@
+#include "asi_machine.h"
+
+#include <unicorn/unicorn.h>
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "host/sim/game_fault.h"
+
+namespace asi {
+
+namespace {
+
+constexpr std::uint32_t kPage = 0x1000;
+constexpr std::uint32_t kSentinel = kStubBase + 0x10;  // return address that ends a call
+constexpr std::uint8_t kRet = 0xC3;
+
+// Thread record (FS), process record and descriptor table inside the thread region.
+constexpr std::uint32_t kTeb = kThreadBase;
+constexpr std::uint32_t kPeb = kThreadBase + 0x1000;
+constexpr std::uint32_t kTlsArray = kThreadBase + 0x2000;
+constexpr std::uint32_t kGdt = kThreadBase + 0x3000;
+
+constexpr std::uint64_t kRunTimeoutUs = 120ull * 1000 * 1000;  // a stuck library, not a slow one
+
+void Check(uc_err err, const char* what) {
+    if (err != UC_ERR_OK) throw AsiFault(std::string(what) + ": " + uc_strerror(err));
+}
+
+std::uint64_t Descriptor(std::uint32_t base, std::uint32_t limit, std::uint64_t access, std::uint64_t flags) {
+    return (limit & 0xFFFF) | (std::uint64_t{base & 0xFFFFFF} << 16) | (access << 40) |
+           (std::uint64_t{(limit >> 16) & 0xF} << 48) | (flags << 52) | (std::uint64_t{(base >> 24) & 0xFF} << 56);
+}
+
+int UcReg(Reg reg) {
+    switch (reg) {
+    case Reg::Eax: return UC_X86_REG_EAX;
+    case Reg::Ecx: return UC_X86_REG_ECX;
+    case Reg::Edx: return UC_X86_REG_EDX;
+    case Reg::Esp: return UC_X86_REG_ESP;
+    case Reg::Eip: return UC_X86_REG_EIP;
+    }
+    return UC_X86_REG_INVALID;
+}
+
+const char* AccessName(int type) {
+    switch (type) {
+    case UC_MEM_READ_UNMAPPED: return "read of";
+    case UC_MEM_WRITE_UNMAPPED: return "write to";
+    case UC_MEM_FETCH_UNMAPPED: return "code run in";
+    default: return "access to";
+    }
+}
+
+}  // namespace
+
+std::string HexAddress(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
+
+Machine::Machine(sim::Memory& gameMemory) : game_(gameMemory) {
+    Check(uc_open(UC_ARCH_X86, UC_MODE_32, &uc_), "cannot start the x86 emulator");
+    MapOwn(kStubBase, kStubSize);
+    MapOwn(kThreadBase, kThreadSize);
+    MapOwn(kStackBase, kStackSize);
+    MapOwn(kHeapBase, kHeapSize);
+    const std::uint8_t ret = kRet;
+    Write(kSentinel, &ret, 1);
+    uc_hook hook;
+    Check(uc_hook_add(uc_, &hook, UC_HOOK_CODE, reinterpret_cast<void*>(&Machine::OnCode), this, kStubBase,
+                      kStubBase + kStubSize - 1),
+          "emulator hook");
+    Check(uc_hook_add(uc_, &hook, UC_HOOK_MEM_UNMAPPED, reinterpret_cast<void*>(&Machine::OnUnmapped), this, 1, 0),
+          "emulator hook");
+    SetUpSegments();
+}
+
+Machine::~Machine() {
+    if (uc_) uc_close(uc_);
+}
+
+void Machine::SetUpSegments() {
+    // Thread record: exception list end, stack top and bottom, itself, the TLS
+    // slot array and the process record; the process record names the game's
+    // module base.
+    Set32(kTeb + 0x00, 0xFFFFFFFF);
+    Set32(kTeb + 0x04, kStackBase + kStackSize);
+    Set32(kTeb + 0x08, kStackBase);
+    Set32(kTeb + 0x18, kTeb);
+    Set32(kTeb + 0x24, 1);  // thread id
+    Set32(kTeb + 0x2C, kTlsArray);
+    Set32(kTeb + 0x30, kPeb);
+    Set32(kPeb + 0x08, 0x400000);
+
+    // Flat code and data segments; FS starts at the thread record. Every data
+    // segment register needs the flat one, or the stack turns 16-bit.
+    const std::uint64_t gdt[] = {0, Descriptor(0, 0xFFFFF, 0x9B, 0xC), Descriptor(0, 0xFFFFF, 0x93, 0xC),
+                                 Descriptor(kTeb, 0xFFF, 0x93, 0x4)};
+    Write(kGdt, gdt, sizeof gdt);
+    uc_x86_mmr gdtr{0, kGdt, sizeof gdt - 1, 0};
+    Check(uc_reg_write(uc_, UC_X86_REG_GDTR, &gdtr), "descriptor table");
+    const std::uint32_t data = 2 << 3, fs = 3 << 3;
+    for (int reg : {UC_X86_REG_SS, UC_X86_REG_DS, UC_X86_REG_ES, UC_X86_REG_GS})
+        Check(uc_reg_write(uc_, reg, &data), "segment register");
+    Check(uc_reg_write(uc_, UC_X86_REG_FS, &fs), "segment register");
+}
+
+// --- memory ---
+
+void Machine::MapOwn(std::uint32_t address, std::uint32_t size) {
+    if (game_.IsMapped(address, size)) throw AsiFault("the emulator's memory at " + HexAddress(address) + " overlaps the game's");
+    Check(uc_mem_map(uc_, address, (size + kPage - 1) & ~(kPage - 1), UC_PROT_ALL), "cannot map emulator memory");
+}
+
+void Machine::Read(std::uint32_t address, void* out, std::uint32_t size) {
+    if (!size) return;
+    if (uc_mem_read(uc_, address, out, size) == UC_ERR_OK) return;
+    // Not mapped in the machine yet: the game's pages come in on first touch.
+    if (!game_.IsMapped(address, size)) throw sim::GameFault("read of unmapped memory at " + HexAddress(address));
+    game_.Read(address, out, size);
+}
+
+void Machine::Write(std::uint32_t address, const void* in, std::uint32_t size) {
+    if (!size) return;
+    if (uc_mem_write(uc_, address, in, size) == UC_ERR_OK) return;
+    if (!game_.IsMapped(address, size)) throw sim::GameFault("write to unmapped memory at " + HexAddress(address));
+    game_.Write(address, in, size);
+}
+
+std::uint32_t Machine::Get32(std::uint32_t address) {
+    std::uint32_t value = 0;
+    Read(address, &value, 4);
+    return value;
+}
+
+void Machine::Set32(std::uint32_t address, std::uint32_t value) { Write(address, &value, 4); }
+
+std::string Machine::ReadText(std::uint32_t address, std::uint32_t maxLength) {
+    std::string text;
+    for (std::uint32_t i = 0; i < maxLength; ++i) {
+        char c = 0;
+        Read(address + i, &c, 1);
+        if (!c) break;
+        text.push_back(c);
+    }
+    return text;
+}
+
+std::u16string Machine::ReadWideText(std::uint32_t address, std::uint32_t maxLength) {
+    std::u16string text;
+    for (std::uint32_t i = 0; i < maxLength; ++i) {
+        char16_t c = 0;
+        Read(address + 2 * i, &c, 2);
+        if (!c) break;
+        text.push_back(c);
+    }
+    return text;
+}
+
+std::uint32_t Machine::Allocate(std::uint32_t size) {
+    const std::uint32_t rounded = (std::max<std::uint32_t>(size, 1) + 15) & ~15u;
+    std::uint32_t address = 0;
+    auto& reusable = freeBlocks_[rounded];
+    if (!reusable.empty()) {
+        address = reusable.back();
+        reusable.pop_back();
+    } else {
+        if (rounded > kHeapBase + kHeapSize - heapTop_) throw AsiFault("the library's heap is full");
+        address = heapTop_;
+        heapTop_ += rounded;
+    }
+    blocks_[address] = rounded;
+    const std::vector<std::uint8_t> zero(rounded, 0);
+    Write(address, zero.data(), rounded);
+    return address;
+}
+
+void Machine::Free(std::uint32_t address) {
+    auto found = blocks_.find(address);
+    if (found == blocks_.end()) {
+        if (address) throw AsiFault("free of " + HexAddress(address) + ", which is no heap block");
+        return;
+    }
+    freeBlocks_[found->second].push_back(address);
+    blocks_.erase(found);
+}
+
+std::uint32_t Machine::BlockSize(std::uint32_t address) const {
+    auto found = blocks_.find(address);
+    return found == blocks_.end() ? 0 : found->second;
+}
+
+// --- code ---
+
+void Machine::SetHandler(std::uint32_t address, Handler handler) {
+    handlers_[address] = std::move(handler);
+    bool covered = address >= kStubBase && address < kStubBase + kStubSize;
+    for (const Range& range : ranges_) covered = covered || (address >= range.begin && address < range.end);
+    if (covered) return;
+    uc_hook hook;
+    Check(uc_hook_add(uc_, &hook, UC_HOOK_CODE, reinterpret_cast<void*>(&Machine::OnCode), this, address, address),
+          "emulator hook");
+}
+
+void Machine::SetRangeHandler(std::uint32_t begin, std::uint32_t end, RangeHandler handler) {
+    ranges_.push_back({begin, end, std::move(handler)});
+    uc_hook hook;
+    Check(uc_hook_add(uc_, &hook, UC_HOOK_CODE, reinterpret_cast<void*>(&Machine::OnCode), this, begin, end - 1),
+          "emulator hook");
+}
+
+std::uint32_t Machine::NewStub() {
+    if (nextStub_ + 16 > kStubBase + kStubSize) throw AsiFault("too many emulator stubs");
+    const std::uint32_t address = nextStub_;
+    nextStub_ += 16;
+    WriteStubCode(address, {kRet});
+    return address;
+}
+
+void Machine::WriteStubCode(std::uint32_t address, const std::vector<std::uint8_t>& code) {
+    Write(address, code.data(), static_cast<std::uint32_t>(code.size()));
+}
+
+void Machine::OnCode(uc_struct*, std::uint64_t address, std::uint32_t, void* self) {
+    auto& machine = *static_cast<Machine*>(self);
+    const auto at = static_cast<std::uint32_t>(address);
+    try {
+        if (auto found = machine.handlers_.find(at); found != machine.handlers_.end()) {
+            found->second(machine);
+            return;
+        }
+        for (const Range& range : machine.ranges_) {
+            if (at >= range.begin && at < range.end) {
+                range.handler(machine, at);
+                return;
+            }
+        }
+    } catch (...) {
+        machine.Fail(std::current_exception());
+    }
+}
+
+bool Machine::OnUnmapped(uc_struct* uc, int type, std::uint64_t address, int, std::int64_t, void* self) {
+    auto& machine = *static_cast<Machine*>(self);
+    const auto at = static_cast<std::uint32_t>(address);
+    const std::uint32_t page = at & ~(kPage - 1);
+    if (std::uint8_t* bytes = machine.game_.PageData(page)) {
+        // The game's page, shared: both sides see every write.
+        if (uc_mem_map_ptr(uc, page, kPage, UC_PROT_ALL, bytes) == UC_ERR_OK) return true;
+    }
+    const std::uint32_t eip = machine.Get(Reg::Eip);
+    machine.Fail(std::make_exception_ptr(sim::GameFault(std::string(AccessName(type)) + " unmapped memory at " +
+                                                        HexAddress(at) + " (code at " + machine.Where(eip) + ")")));
+    return false;
+}
+
+// --- registers and calls ---
+
+std::uint32_t Machine::Get(Reg reg) {
+    std::uint32_t value = 0;
+    uc_reg_read(uc_, UcReg(reg), &value);
+    return value;
+}
+
+void Machine::Set(Reg reg, std::uint32_t value) { uc_reg_write(uc_, UcReg(reg), &value); }
+
+std::uint32_t Machine::Arg(int i) { return Get32(Get(Reg::Esp) + 4 + 4 * i); }
+
+float Machine::FloatArg(int i) {
+    const std::uint32_t bits = Arg(i);
+    float value = 0;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+void Machine::Return(std::uint32_t eax, std::uint32_t popBytes) {
+    const std::uint32_t esp = Get(Reg::Esp);
+    const std::uint32_t back = Get32(esp);
+    Set(Reg::Eax, eax);
+    Set(Reg::Esp, esp + 4 + popBytes);
+    Set(Reg::Eip, back);
+}
+
+std::uint32_t Machine::Call(std::uint32_t address, const std::vector<std::uint32_t>& args, std::uint32_t ecx) {
+    std::uint32_t esp = kStackBase + kStackSize - 0x100;
+    esp -= 4 * static_cast<std::uint32_t>(args.size() + 1);
+    Set32(esp, kSentinel);
+    for (std::size_t i = 0; i < args.size(); ++i) Set32(esp + 4 + 4 * static_cast<std::uint32_t>(i), args[i]);
+    Set(Reg::Esp, esp);
+    Set(Reg::Ecx, ecx);
+    const std::uint32_t zero = 0;
+    uc_reg_write(uc_, UC_X86_REG_EBP, &zero);
+    fault_ = nullptr;
+    const uc_err err = uc_emu_start(uc_, address, kSentinel, kRunTimeoutUs, 0);
+    if (fault_) std::rethrow_exception(std::exchange(fault_, nullptr));
+    const std::uint32_t eip = Get(Reg::Eip);
+    if (err != UC_ERR_OK) throw AsiFault(std::string(uc_strerror(err)) + " at " + Where(eip));
+    if (eip != kSentinel) throw AsiFault("the library did not return (stopped at " + Where(eip) + ")");
+    return Get(Reg::Eax);
+}
+
+void Machine::Fail(std::exception_ptr fault) {
+    if (!fault_) fault_ = std::move(fault);
+    uc_emu_stop(uc_);
+}
+
+std::string Machine::Where(std::uint32_t address) const {
+    std::string where = HexAddress(address);
+    if (locator_) {
+        const std::string symbol = locator_(address);
+        if (!symbol.empty()) where += " in " + symbol;
+    }
+    return where;
+}
+
+}  // namespace asi

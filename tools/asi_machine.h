@@ -1,0 +1,116 @@
+// The x86 machine the real 32-bit library runs in: a unicorn engine in
+// 32-bit mode with flat segments, FS on a thread record, a stack, a heap for
+// the library's run time, and the simulated game's memory pages mapped at
+// their game addresses on first touch. Code addresses can carry handlers that
+// stand in for code the machine does not have (imports, game routines).
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/sim/memory.h"
+
+struct uc_struct;
+
+namespace asi {
+
+// A run that cannot go on: what the library did that the emulation does not
+// serve.
+class AsiFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The machine's own regions, away from the game's addresses and its heap.
+constexpr std::uint32_t kStubBase = 0x60000000;  // import stubs and the return sentinel
+constexpr std::uint32_t kStubSize = 0x10000;
+constexpr std::uint32_t kThreadBase = 0x60010000;  // thread and process records, descriptor table
+constexpr std::uint32_t kThreadSize = 0x10000;
+constexpr std::uint32_t kStackBase = 0x60100000;
+constexpr std::uint32_t kStackSize = 0x100000;
+constexpr std::uint32_t kHeapBase = 0x61000000;
+constexpr std::uint32_t kHeapSize = 0x4000000;
+
+enum class Reg { Eax, Ecx, Edx, Esp, Eip };
+
+class Machine {
+public:
+    using Handler = std::function<void(Machine&)>;
+    using RangeHandler = std::function<void(Machine&, std::uint32_t address)>;
+
+    explicit Machine(sim::Memory& gameMemory);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    // --- memory ---
+    void MapOwn(std::uint32_t address, std::uint32_t size);  // the machine's own, zeroed
+    void Read(std::uint32_t address, void* out, std::uint32_t size);
+    void Write(std::uint32_t address, const void* in, std::uint32_t size);
+    std::uint32_t Get32(std::uint32_t address);
+    void Set32(std::uint32_t address, std::uint32_t value);
+    std::string ReadText(std::uint32_t address, std::uint32_t maxLength = 1 << 16);
+    std::u16string ReadWideText(std::uint32_t address, std::uint32_t maxLength = 1 << 15);
+    std::uint32_t Allocate(std::uint32_t size);  // zeroed, 16-byte aligned
+    void Free(std::uint32_t address);
+    std::uint32_t BlockSize(std::uint32_t address) const;  // 0 for no block
+
+    // --- code ---
+    // A handler runs instead of the code at its address and leaves by Return.
+    void SetHandler(std::uint32_t address, Handler handler);
+    // Code run in [begin, end) with no handler of its own goes here.
+    void SetRangeHandler(std::uint32_t begin, std::uint32_t end, RangeHandler handler);
+    // A fresh address in the stub region whose code is `ret`.
+    std::uint32_t NewStub();
+    void WriteStubCode(std::uint32_t address, const std::vector<std::uint8_t>& code);
+
+    // --- registers and calls ---
+    std::uint32_t Get(Reg reg);
+    void Set(Reg reg, std::uint32_t value);
+    // Stack argument i of the routine just entered (above its return address).
+    std::uint32_t Arg(int i);
+    float FloatArg(int i);
+    // Leaves the routine just entered: EAX, then pops the return address and
+    // `popBytes` of arguments.
+    void Return(std::uint32_t eax, std::uint32_t popBytes = 0);
+    // Runs code from an address until it returns; `ecx` for a method.
+    std::uint32_t Call(std::uint32_t address, const std::vector<std::uint32_t>& args, std::uint32_t ecx = 0);
+
+    // Stops the run; the fault is thrown from the Call that runs.
+    void Fail(std::exception_ptr fault);
+
+    // Where the code is (for fault texts): the library's symbol, if known.
+    using Locator = std::function<std::string(std::uint32_t)>;
+    void SetLocator(Locator locator) { locator_ = std::move(locator); }
+    std::string Where(std::uint32_t address) const;
+
+private:
+    static void OnCode(uc_struct* uc, std::uint64_t address, std::uint32_t size, void* self);
+    static bool OnUnmapped(uc_struct* uc, int type, std::uint64_t address, int size, std::int64_t value, void* self);
+    void SetUpSegments();
+
+    uc_struct* uc_ = nullptr;
+    sim::Memory& game_;
+    std::unordered_map<std::uint32_t, Handler> handlers_;
+    struct Range {
+        std::uint32_t begin, end;
+        RangeHandler handler;
+    };
+    std::vector<Range> ranges_;
+    std::uint32_t nextStub_ = kStubBase + 0x100;
+    std::exception_ptr fault_;
+    Locator locator_;
+
+    std::uint32_t heapTop_ = kHeapBase;
+    std::map<std::uint32_t, std::uint32_t> blocks_;                    // address -> size
+    std::map<std::uint32_t, std::vector<std::uint32_t>> freeBlocks_;  // rounded size -> addresses
+};
+
+std::string HexAddress(std::uint32_t value);
+
+}  // namespace asi
