@@ -4,6 +4,7 @@
 // run by the simulated game's command handlers.
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "asi_game_image.h"
 #include "host/sim/game_fault.h"
@@ -51,11 +52,25 @@ struct Interpreter {
         return handle;
     }
 
-    GameAddr EntityOf(std::int32_t handle) {
+    // The k-th handle taken belongs to the k-th entity argument: each goes to
+    // the first integer argument from the previous one on that holds it.
+    std::vector<std::optional<sim::Pool>> PoolsOf(const sim::CodedCommand& command) const {
+        std::vector<std::optional<sim::Pool>> pools(command.args.size());
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < command.args.size() && next < handlesTaken.size(); ++i) {
+            if (command.args[i].kind != host::ArgKind::Int || command.args[i].i != handlesTaken[next].second) continue;
+            pools[i] = handlesTaken[next++].first;
+        }
+        return pools;
+    }
+
+    GameAddr EntityOf(std::optional<sim::Pool> known, std::int32_t handle) {
         if (handle == -1) return 0;
         sim::Game& game = process.game;
-        for (const auto& [pool, taken] : handlesTaken)
-            if (taken == handle) return game.EntityFromHandle(pool, handle);
+        if (known) {
+            const GameAddr entity = game.EntityFromHandle(*known, handle);
+            return game.EntityExists(entity) ? entity : 0;
+        }
         for (const HandleRoutines& routines : kHandleRoutines)
             if (GameAddr entity = game.EntityFromHandle(routines.pool, handle); game.EntityExists(entity)) return entity;
         return 0;
@@ -119,7 +134,8 @@ struct Interpreter {
             command.args.push_back(arg);
             locals.push_back(local);
         }
-        command.entityOf = [this](std::size_t, std::int32_t handle) { return EntityOf(handle); };
+        const std::vector<std::optional<sim::Pool>> pools = PoolsOf(command);
+        command.entityOf = [this, &pools](std::size_t i, std::int32_t handle) { return EntityOf(pools.at(i), handle); };
         command.setLocal = [&](std::size_t i, std::uint32_t bits) {
             m.Set32(script + kLocalsField + 4 * locals.at(i), bits);
         };
