@@ -125,7 +125,14 @@ void Machine::Read(std::uint32_t address, void* out, std::uint32_t size) {
 
 void Machine::Write(std::uint32_t address, const void* in, std::uint32_t size) {
     if (!size) return;
-    if (uc_mem_write(uc_, address, in, size) == UC_ERR_OK) return;
+    if (uc_mem_write(uc_, address, in, size) == UC_ERR_OK) {
+        // Code the engine has translated already runs anew after a write from
+        // outside (a served memcpy restoring a hook site, say).
+        bool code = address < kStubBase + kStubSize && address + size > kStubBase;
+        for (const Range& range : ranges_) code = code || (address < range.end && address + size > range.begin);
+        if (code) uc_ctl_remove_cache(uc_, address, std::uint64_t{address} + size);
+        return;
+    }
     if (!game_.IsMapped(address, size)) throw sim::GameFault("write to unmapped memory at " + HexAddress(address));
     game_.Write(address, in, size);
 }

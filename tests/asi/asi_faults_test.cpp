@@ -1,0 +1,75 @@
+// What ends an emulated run: an import the emulation does not serve, named;
+// an access outside mapped memory, with its address; a game routine without a
+// handler, with its address.
+#include <gtest/gtest.h>
+
+#include "asi/asi_fixture.h"
+#include "asi_library.h"
+#include "host/sim/game_fault.h"
+
+namespace {
+
+template <class Fault>
+std::string FaultOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const Fault& fault) {
+        return fault.what();
+    }
+    return "no fault";
+}
+
+class AsiFaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_ASI_FILES();
+        library = std::make_unique<asi::AsiLibrary>(game, AsiPath("Orvex.asi"));
+        library->Load();
+    }
+
+    // Runs a few bytes of x86 code as a routine.
+    void RunCode(const std::vector<std::uint8_t>& code) {
+        asi::Machine& machine = library->Engine();
+        const std::uint32_t at = machine.NewStub();
+        machine.WriteStubCode(at, code);
+        machine.Call(at, {});
+    }
+
+    sim::Game game;
+    std::unique_ptr<asi::AsiLibrary> library;
+};
+
+TEST_F(AsiFaultsTest, AnImportWithoutAModelEndsTheRunNamingIt) {
+    for (const char* name : {"GetThreadContext", "SuspendThread", "RaiseException"}) {
+        const auto import = std::find_if(library->Imports().begin(), library->Imports().end(),
+                                         [name](const asi::PeImport& i) { return i.name == name; });
+        ASSERT_NE(import, library->Imports().end()) << name;
+        const std::uint32_t stub = library->Engine().Get32(import->slot);
+        EXPECT_EQ(FaultOf<asi::AsiFault>([&] { library->Engine().Call(stub, {0, 0, 0, 0}); }),
+                  std::string("the library called KERNEL32.dll!") + name + ", which the emulator does not serve");
+    }
+}
+
+TEST_F(AsiFaultsTest, AnAccessOutsideMappedMemoryEndsTheRunWithItsAddress) {
+    struct CodeCase {
+        const char* what;
+        std::vector<std::uint8_t> code;
+        const char* fault;
+    };
+    const CodeCase cases[] = {
+        {"read", {0xA1, 0x0C, 0xF0, 0xAD, 0x0B, 0xC3}, "read of unmapped memory at 0x0BADF00C"},
+        {"write", {0xA3, 0x0C, 0xF0, 0xAD, 0x0B, 0xC3}, "write to unmapped memory at 0x0BADF00C"},
+        {"jump", {0xB8, 0x00, 0xF0, 0xAD, 0x0B, 0xFF, 0xE0}, "code run in unmapped memory at 0x0BADF000"},
+    };
+    for (const CodeCase& c : cases) {
+        const std::string fault = FaultOf<sim::GameFault>([&] { RunCode(c.code); });
+        EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << c.what << ": " << fault;
+    }
+}
+
+TEST_F(AsiFaultsTest, AGameRoutineWithoutAHandlerEndsTheRunWithItsAddress) {
+    EXPECT_EQ(FaultOf<sim::GameFault>([&] { library->Engine().Call(0x401234, {}); }),
+              "no handler for the game routine at 0x00401234");
+}
+
+}  // namespace
