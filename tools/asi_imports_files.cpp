@@ -1,8 +1,12 @@
 // The C run time's file functions, on the host's files in the simulated game's
 // directory. The library's FILE is a small record of its own; the host's
 // stream stands behind it.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "asi_process.h"
 
@@ -58,13 +62,63 @@ std::uint32_t Write(Process& p) {
 
 std::uint32_t Close(Process& p) {
     const std::uint32_t file = Arg(p, 0);
-    const int result = std::fclose(HostFile(p, file));
+    std::FILE* host = HostFile(p, file);
+    std::erase_if(p.handleFiles, [host](const auto& entry) { return entry.second == host; });
+    const int result = std::fclose(host);
     p.files.erase(file);
     p.machine.Free(file);
     return static_cast<std::uint32_t>(result);
 }
 
+constexpr std::uint32_t kInvalid = 0xFFFFFFFF;
+constexpr std::uint32_t kNormalAttributes = 0x80;
+
+// A file made by CreateFileA (always a new one here): its handle, its C run
+// time descriptor and its FILE all stand for the same host stream.
+std::uint32_t CreateNew(Process& p) {
+    const std::string path = GameFilePath(p, p.machine.ReadText(Arg(p, 0)));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return kInvalid;
+    std::FILE* host = ::fdopen(fd, "wb");
+    const std::uint32_t handle = p.NewHandle();
+    p.handleFiles[handle] = host;
+    return handle;
+}
+
+std::uint32_t FileOfDescriptor(Process& p) {
+    auto found = p.handleFiles.find(Arg(p, 0));
+    if (found == p.handleFiles.end()) return 0;
+    const std::uint32_t file = p.machine.Allocate(kFileRecordSize);
+    p.machine.Set32(file, Arg(p, 0));
+    p.files[file] = found->second;
+    return file;
+}
+
 const ImportModel kFiles[] = {
+    {"CreateFileA", 28, CreateNew},
+    {"fseek", 0, [](Process& p) {
+         return static_cast<std::uint32_t>(
+             std::fseek(HostFile(p, Arg(p, 0)), static_cast<std::int32_t>(Arg(p, 1)), static_cast<int>(Arg(p, 2))));
+     }},
+    {"rewind", 0, [](Process& p) { std::rewind(HostFile(p, Arg(p, 0))); return 0u; }},
+    {"ftell", 0, [](Process& p) { return static_cast<std::uint32_t>(std::ftell(HostFile(p, Arg(p, 0)))); }},
+    {"_open_osfhandle", 0, [](Process& p) { return Arg(p, 0); }},
+    {"_fdopen", 0, FileOfDescriptor},
+    {"_fileno", 0, [](Process& p) { HostFile(p, Arg(p, 0)); return p.machine.Get32(Arg(p, 0)); }},
+    {"_get_osfhandle", 0, [](Process& p) { return Arg(p, 0); }},
+    {"FlushFileBuffers", 4, [](Process& p) {
+         auto found = p.handleFiles.find(Arg(p, 0));
+         return found != p.handleFiles.end() && std::fflush(found->second) == 0 ? 1u : 0u;
+     }},
+    {"GetFileAttributesA", 4, [](Process& p) {
+         std::error_code error;
+         return std::filesystem::exists(GameFilePath(p, p.machine.ReadText(Arg(p, 0))), error) ? kNormalAttributes
+                                                                                                 : kInvalid;
+     }},
+    {"SetFileAttributesA", 8, [](Process&) { return 1u; }},
+    {"DeleteFileA", 4, [](Process& p) {
+         return std::remove(GameFilePath(p, p.machine.ReadText(Arg(p, 0))).c_str()) == 0 ? 1u : 0u;
+     }},
     {"fopen", 0, Open},
     {"fread", 0, Read},
     {"fwrite", 0, Write},

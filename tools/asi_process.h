@@ -28,6 +28,7 @@ struct Process {
     std::uint32_t nextHandle = 0x100;
     std::uint32_t errnoCell = 0;
     std::map<std::uint32_t, std::FILE*> files;  // the library's FILE address -> the host's
+    std::map<std::uint32_t, std::FILE*> handleFiles;  // a file handle (and descriptor) -> the host's
     std::vector<std::string> modulesAsked;
     int protectionChanges = 0;
     std::map<std::string, int> importCalls;  // served imports, by name

@@ -133,17 +133,6 @@ bool IniFile::Load() {
     return true;
 }
 
-void IniFile::Parse(std::istream& in) {
-    // Line by line, so that a stream failing part way keeps the lines before.
-    std::string text;
-    for (std::string line; std::getline(in, line);) {
-        text += line;
-        if (!in.eof()) text += '\n';
-    }
-    if (in.bad()) unreadable_ = true;
-    Parse(text);
-}
-
 void IniFile::Parse(std::string_view text) {
     if (text_.empty() && sections_.empty() && added_.empty()) {
         text_.assign(text);

@@ -33,7 +33,18 @@ public:
     // is too large; an object whose file is there but was not read refuses
     // every Save.
     bool Load();
-    void Parse(std::istream& in);
+    // The same from a stream, line by line, so that a stream failing part way
+    // keeps the lines before (for tests and tools: kept out of the plug-in's
+    // own code, which has no streams).
+    void Parse(std::istream& in) {
+        std::string text;
+        for (std::string line; std::getline(in, line);) {
+            text += line;
+            if (!in.eof()) text += '\n';
+        }
+        if (in.bad()) unreadable_ = true;
+        Parse(std::string_view(text));
+    }
     void Parse(std::string_view text);
     bool SelectSection(const std::string& name);
     bool UseSection(const std::string& name);
