@@ -77,8 +77,12 @@ void NextFuckUpMode() {
 void CycleSeats(GameAddr vehicle) {
     const GameAddr player = PlayerPed();
     std::uint32_t own = vehicle::kSeatCount;
-    for (std::uint32_t seat = 0; player && seat < vehicle::kSeatCount; ++seat)
-        if (host::Read<GameAddr>(SeatAt(vehicle, seat)) == player) own = seat;
+    for (std::uint32_t seat = 0; player && seat < vehicle::kSeatCount; ++seat) {
+        if (host::Read<GameAddr>(SeatAt(vehicle, seat)) == player) {
+            own = seat;
+            break;
+        }
+    }
     if (own == vehicle::kSeatCount) {
         ShowNotInCar();
         return;

@@ -177,6 +177,23 @@ TEST_F(VehicleOtherTest, SeatCyclingInASavedCarThePlayerDoesNotSitInShowsNotInCa
     for (std::uint32_t s = 0; s < 9; ++s) EXPECT_EQ(Seat(saved, s), 0u);
 }
 
+// With no player ped the game gives none: an empty seat must not pass for
+// his, and no copy is made beside him.
+TEST_F(VehicleOtherTest, WithoutAPlayerPedTheSeatsAndCopiesAreLeftAlone) {
+    const GameAddr car = NewCar();
+    game->Mem().Set<GameAddr>(::game::kPlayerInfo + ::game::kPlayerInfoVehicle, car);
+    game->RemoveEntity(Player());
+    OpenVehicleEntry(7);
+    ASSERT_NO_THROW(SelectRow(kCycleSeats));
+    EXPECT_EQ(MessageTexts(), Lines{"Not in Car"});
+    for (std::uint32_t s = 0; s < 9; ++s) EXPECT_EQ(Seat(car, s), 0u);
+
+    ASSERT_NO_THROW(game->PlayKeys("NUMPAD8 NUMPAD8 . NUMPAD5"));
+    EXPECT_EQ(View().menu->ActivePage, 24);
+    EXPECT_TRUE(game->CommandsWithOpcode(0x00A5).empty());
+    EXPECT_EQ(NewEntities(sim::Pool::Vehicle), std::vector<GameAddr>{car});
+}
+
 TEST_F(VehicleOtherTest, RowsThreeToEightChangeTheVehicleRecord) {
     struct Case {
         int row;
