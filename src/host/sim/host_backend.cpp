@@ -116,6 +116,7 @@ void SetEntityModelIndex(GameAddr entity, std::int32_t model) {
 }
 
 void GiveJetpackCheat() { Game::Current().CallRoutine(kJetpackCheatRoutine, {}); }
+
 namespace {
 
 // Vectors go to the game's routines through scratch memory, as the game

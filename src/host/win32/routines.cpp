@@ -96,6 +96,8 @@ void SetEntityModelIndex(GameAddr entity, std::int32_t model) {
 void GiveJetpackCheat() {
     using Routine = void(__cdecl*)();
     RoutineAt<Routine>(kJetpackCheatRoutine)();
+}
+
 GameAddr PadOfPed(GameAddr ped) {
     using Routine = void*(__thiscall*)(void* ped);
     return AddressOf(RoutineAt<Routine>(kPadOfPedRoutine)(PointerAt(ped)));
