@@ -77,7 +77,7 @@ void StartRequestedCutscene() {
     host::RunScriptCommand(cmd::kStartCutscene);
     FeatureToggles.CutsceneRequested = 0;
     CutsceneState.CutscenePlaying = 1;
-    CutsceneState.CutsceneSavedArea = host::Read<std::uint8_t>(player + entity::kAreaCode);
+    CutsceneState.CutsceneSavedArea = host::Read<std::uint8_t>(player + ped::kArea);
 }
 
 void EndPlayingCutscene() {
@@ -93,7 +93,7 @@ void EndPlayingCutscene() {
     const std::int32_t area =
         CutsceneState.AreaBeforeRequest != -1 ? CutsceneState.AreaBeforeRequest : CutsceneState.CutsceneSavedArea;
     CutsceneState.AreaBeforeRequest = -1;
-    if (const GameAddr player = PlayerPed()) host::Write(player + entity::kAreaCode, static_cast<std::uint8_t>(area));
+    if (const GameAddr player = PlayerPed()) host::Write(player + ped::kArea, static_cast<std::uint8_t>(area));
     host::RunScriptCommand(cmd::kSelectInterior, host::Int(area));
     CutsceneState.CutscenePlaying = 0;
 }

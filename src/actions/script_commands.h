@@ -98,7 +98,6 @@ constexpr std::uint16_t kClearCutscene = 0x02EA;
 constexpr std::uint16_t kFade = 0x016A;               // time, direction
 constexpr std::uint16_t kPlayerControl = 0x01B4;      // player number, on
 constexpr std::uint16_t kRestoreCamera = 0x015A;
-constexpr std::uint16_t kSelectInterior = 0x04BB;     // area
 constexpr std::uint16_t kPedVelocity = 0x083D;        // ped; gives x, y, z
 constexpr std::uint16_t kSetPedVelocity = 0x083C;     // ped, x, y, z
 constexpr std::uint16_t kPedHealthInt = 0x0226;       // ped; gives the health

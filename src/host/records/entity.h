@@ -17,7 +17,6 @@ constexpr std::uint32_t kType = 0x36;         // low three bits: entity type
 constexpr std::uint32_t kMoveSpeed = 0x44;    // three floats (physical entities)
 constexpr std::uint32_t kTurnSpeed = 0x50;    // three floats
 constexpr std::uint32_t kMoveSpeedSecond = 0x5C;  // three floats the push changes with the move speed
-constexpr std::uint32_t kAreaCode = 0x2F;     // byte: interior (area) the entity is in
 constexpr std::uint32_t kSpeedLimitValue = 0x98;  // float the speed limit effect clears
 constexpr std::uint32_t kSpeedReading = 0xD4;     // float the coordinates line shows as speed
 

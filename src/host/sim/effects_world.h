@@ -32,7 +32,6 @@ struct EffectsWorld {
     bool cutsceneFinished = false;
     int cutscenesCleared = 0;
     int cameraRestores = 0;
-    std::int32_t interior = 0;  // the area selected with the interior command
     bool playerControl[2] = {true, true};
     std::int32_t fadeTime = -1, fadeDirection = -1;
     std::map<GameAddr, GameAddr> attacks;  // attacker -> target

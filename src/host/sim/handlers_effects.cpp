@@ -1,6 +1,6 @@
 // The commands the per-frame effects and the flight aids run: targeting,
-// the cutscene, fades and the camera, the player's controls, the interior,
-// ped velocity, health and heading, attacks.
+// the cutscene, fades and the camera, the player's controls, ped velocity,
+// health and heading, attacks.
 #include "host/records/entity.h"
 #include "host/sim/effects_world.h"
 #include "host/sim/game.h"
@@ -53,11 +53,6 @@ void RegisterCutsceneHandlers(Game& game) {
     // restore the camera behind the player
     game.SetScriptHandler(0x015A, [](Game&, ScriptCall&) {
         ++Effects().cameraRestores;
-        return true;
-    });
-    // select interior: area
-    game.SetScriptHandler(0x04BB, [](Game&, ScriptCall& call) {
-        Effects().interior = call.Int(0);
         return true;
     });
 }
