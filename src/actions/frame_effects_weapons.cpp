@@ -46,8 +46,9 @@ void ApplyAimbot() {
     if (FeatureToggles.Aimbot == 0) return;
     const GameAddr player = PlayerPed();
     if (player == 0) return;
+    // The range copy is the same for every ped: once is enough.
+    StretchTargetRange(CurrentWeaponType(player));
     ForEachPed([player](GameAddr ped) {
-        StretchTargetRange(CurrentWeaponType(player));
         if (PlayerTargets(ped)) SteerBullets(player, ped);
     });
 }

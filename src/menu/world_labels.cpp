@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "actions/pool_walk.h"
-#include "core/messages.h"
 #include "core/plugin_callbacks.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
@@ -50,14 +49,29 @@ constexpr int kObjectLabelLines = 6;
 constexpr float kLineSpacing = 24.0f;  // 1.6 lines of 15 units
 constexpr std::size_t kLineSize = 64;
 
+// The range of models the table holds, to pass over other objects quickly.
+constexpr std::uint16_t LowestPickupModel() {
+    std::uint16_t lowest = kWeaponPickupLabels[0].model;
+    for (const PickupLabel& label : kWeaponPickupLabels) lowest = label.model < lowest ? label.model : lowest;
+    return lowest;
+}
+constexpr std::uint16_t HighestPickupModel() {
+    std::uint16_t highest = kWeaponPickupLabels[0].model;
+    for (const PickupLabel& label : kWeaponPickupLabels) highest = label.model > highest ? label.model : highest;
+    return highest;
+}
+
 bool LabelPickup(GameAddr object, std::uint16_t model) {
+    if (model < LowestPickupModel() || model > HighestPickupModel()) return false;
     for (const PickupLabel& label : kWeaponPickupLabels) {
         if (label.model != model) continue;
         const GameAddr pickup = host::PickupOfObject(object);
         if (pickup == 0) continue;
+        char text[kLineSize];
+        std::snprintf(text, sizeof text, label.format, static_cast<int>(host::Read<std::int32_t>(pickup + pickup::kAmount)));
         float at[3];
         EntityPosition(object, at);
-        PrintWorldText(FormatText(label.format, host::Read<std::int32_t>(pickup + pickup::kAmount)).c_str(), at);
+        PrintWorldText(text, at);
         return true;
     }
     return false;

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int kLabelFontStyle = 1;
-constexpr std::uint32_t kWhite = 0xFFFFFFFF;
-constexpr std::uint32_t kBlack = 0xFF000000;
-constexpr float kLineWidth = 9999.0f;
 constexpr float kNearDistance = 5.0f;
 constexpr float kHiddenBelow = 0.01f;
 constexpr float kSmallest = 0.25f;
@@ -18,8 +14,6 @@ constexpr float kSmallest = 0.25f;
 static_assert(kModelNameSize > model_info::kNameMax);
 
 }  // namespace
-
-host::GameTextStyle LabelStyle(float size) { return {kLabelFontStyle, size, size, kWhite, kBlack, kLineWidth}; }
 
 bool ProjectLabelPoint(const float point[3], float screen[3], float& factor) {
     float sizeX = 0.0f, sizeY = 0.0f;
@@ -45,18 +39,13 @@ void PrintWorldText(const char* text, const float point[3]) {
 void EntityPosition(GameAddr entity, float out[3]) {
     const auto matrix = host::Read<GameAddr>(entity + entity::kMatrixPtr);
     const GameAddr at = matrix != 0 ? matrix + entity::kMatrixPos : entity + entity::kPlacementPos;
-    for (std::uint32_t k = 0; k < 3; ++k) out[k] = host::Read<float>(at + 4 * k);
+    host::ReadMemory(at, out, 3 * sizeof(float));
 }
 
 bool ModelName(std::uint16_t model, char* out) {
     const GameAddr info = host::ModelInfo(model);
     if (info == 0) return false;
-    std::uint32_t length = 0;
-    while (length < model_info::kNameMax) {
-        const auto c = host::Read<char>(info + model_info::kName + length);
-        if (c == '\0') break;
-        out[length++] = c;
-    }
-    out[length] = '\0';
+    host::ReadMemory(info + model_info::kName, out, model_info::kNameMax);
+    out[model_info::kNameMax] = '\0';
     return true;
 }

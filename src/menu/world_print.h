@@ -8,7 +8,13 @@
 #include "host/text.h"
 
 // The style of a label text at a size (1.0 before distance scaling).
-host::GameTextStyle LabelStyle(float size);
+inline host::GameTextStyle LabelStyle(float size) {
+    constexpr int kLabelFontStyle = 1;
+    constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+    constexpr std::uint32_t kBlack = 0xFF000000;
+    constexpr float kLineWidth = 9999.0f;
+    return {kLabelFontStyle, size, size, kWhite, kBlack, kLineWidth};
+}
 
 // Projects a world point and gives its screen point and distance factor;
 // false when the point is hidden (behind the camera or too far away).
