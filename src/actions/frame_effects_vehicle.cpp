@@ -22,12 +22,6 @@ constexpr float kClean = 0.0f;
 
 void Repair(GameAddr vehicle) { host::RunScriptCommand(cmd::kRepairVehicle, host::Vehicle(vehicle)); }
 
-// The action vehicle while the game knows it, else 0.
-GameAddr ExistingActionVehicle() {
-    const GameAddr vehicle = GetActionVehicle();
-    return VehicleExists(vehicle) ? vehicle : 0;
-}
-
 }  // namespace
 
 void RemoveEntityGodmode() {
@@ -51,8 +45,7 @@ void DropMoreMoney() {
 void BounceCars() {
     if (FeatureToggles.BouncingCars == 0) return;
     ForEachVehicle([](GameAddr vehicle) {
-        for (int i = 0; i < vehicle::kBounceCount; ++i)
-            host::Write(vehicle + vehicle::kBounce + 4u * static_cast<std::uint32_t>(i), kBounce);
+        for (std::uint32_t i = 0; i < vehicle::kBounceCount; ++i) host::Write(vehicle + vehicle::kBounce + 4u * i, kBounce);
     });
 }
 

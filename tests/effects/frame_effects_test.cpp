@@ -125,7 +125,7 @@ TEST_F(FrameEffectsTest, EachSwitchWritesOrCommandsItsEffectInOneFrame) {
          }},
         {"BouncingCars", [&] { T().BouncingCars = 1; }, {},
          [&] {
-             for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(F(car + vehicle::kBounceFloats + 4 * i), 1000.0f);
+             for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(F(car + vehicle::kBounce + 4 * i), 1000.0f);
          }},
         {"Triggerbot",
          [&] {
