@@ -43,15 +43,18 @@ bool VehicleExists(GameAddr vehicle) { return host::RunScriptCommand(cmd::kVehic
 
 GameAddr SavedCarVehicle() { return VehicleAtHandle(SavedCar); }
 
-GameAddr GetActionVehicle() {
-    const auto held = host::Read<GameAddr>(game::kPlayerInfo + game::kPlayerInfoVehicle);
+GameAddr GetActionVehicle() { return GetActionVehicleOf(game::kPlayerInfo, PlayerPed()); }
+
+GameAddr GetActionVehicleOf(GameAddr playerInfo, GameAddr ped) {
+    const auto held = host::Read<GameAddr>(playerInfo + game::kPlayerInfoVehicle);
     if (VehicleExists(held)) return held;
     if (FeatureToggles.ModAffectsSavedCar != 0) {
         const GameAddr saved = SavedCarVehicle();
         if (VehicleExists(saved)) return saved;
     }
     GameAddr own = 0;
-    host::RunScriptCommand(cmd::kVehicleOfPed, host::Ped(PlayerPed()), host::OutVehicle(&own));
+    if (ped == 0) return 0;
+    host::RunScriptCommand(cmd::kVehicleOfPed, host::Ped(ped), host::OutVehicle(&own));
     return own;
 }
 

@@ -17,6 +17,9 @@ GameAddr SavedCarVehicle();
 // it; else the saved car while "Mod affects: Saved Car" is on and the game
 // knows it; else the player's own vehicle (0 on foot, not tested further).
 GameAddr GetActionVehicle();
+// The same rule for any player: the vehicle its player-information record
+// holds, else the saved car, else the vehicle its ped is in.
+GameAddr GetActionVehicleOf(GameAddr playerInfo, GameAddr ped);
 
 // The action vehicle when the game knows it, else 0.
 GameAddr ExistingActionVehicle();

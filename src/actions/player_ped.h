@@ -7,3 +7,6 @@
 GameAddr PlayerPed();
 // The ped of a player number; 0 while the game holds none.
 GameAddr PlayerPedOf(std::int32_t player);
+
+// The second player's ped while the game has a second player, else 0.
+GameAddr SecondPlayerPed();

@@ -49,6 +49,10 @@ GameAddr VehicleAtHandle(std::int32_t handle) {
     return EntityAt(ReadPool(pools::kVehiclePoolPtr, pools::kVehicleStride), handle);
 }
 
+std::int32_t PedHandleOf(GameAddr ped) { return HandleOf(ReadPool(pools::kPedPoolPtr, pools::kPedStride), ped); }
+
+GameAddr PedAtHandle(std::int32_t handle) { return EntityAt(ReadPool(pools::kPedPoolPtr, pools::kPedStride), handle); }
+
 std::int32_t ObjectHandleOf(GameAddr object) {
     return HandleOf(ReadPool(pools::kObjectPoolPtr, pools::kObjectStride), object);
 }

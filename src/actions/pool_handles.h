@@ -15,6 +15,12 @@ std::int32_t VehicleHandleOf(GameAddr vehicle);
 // The vehicle a handle names while its slot still holds it, else 0.
 GameAddr VehicleAtHandle(std::int32_t handle);
 
+// The handle of a ped in use; kNoHandle for anything else.
+std::int32_t PedHandleOf(GameAddr ped);
+
+// The ped a handle names while its slot still holds it, else 0.
+GameAddr PedAtHandle(std::int32_t handle);
+
 // The handle of an object in use; kNoHandle for anything else.
 std::int32_t ObjectHandleOf(GameAddr object);
 

@@ -89,6 +89,21 @@ constexpr std::uint16_t kSetTimeScale = 0x015D;       // scale
 constexpr std::uint16_t kForceWeather = 0x01B6;       // weather
 constexpr std::uint16_t kFailCurrentMission = 0x045C; // no arguments
 constexpr std::uint16_t kStartMission = 0x0417;       // mission number
+// Per-frame effects, the flight aids and the tag ped.
+constexpr std::uint16_t kPlayerTargetsPed = 0x0457;   // player number, ped; condition
+constexpr std::uint16_t kCutsceneLoaded = 0x06B9;     // condition
+constexpr std::uint16_t kStartCutscene = 0x02E7;
+constexpr std::uint16_t kCutsceneFinished = 0x02E9;   // condition
+constexpr std::uint16_t kClearCutscene = 0x02EA;
+constexpr std::uint16_t kFade = 0x016A;               // time, direction
+constexpr std::uint16_t kPlayerControl = 0x01B4;      // player number, on
+constexpr std::uint16_t kRestoreCamera = 0x015A;
+constexpr std::uint16_t kPedVelocity = 0x083D;        // ped; gives x, y, z
+constexpr std::uint16_t kSetPedVelocity = 0x083C;     // ped, x, y, z
+constexpr std::uint16_t kPedHealthInt = 0x0226;       // ped; gives the health
+constexpr std::uint16_t kSetPedHeading = 0x0173;      // ped, degrees
+constexpr std::uint16_t kPedAttacksPed = 0x05E2;      // attacker, target
+constexpr std::uint16_t kTagPedDown = 0x05BE;         // ped; run while the tag ped is down
 
 // Teleports.
 constexpr std::uint16_t kSetPedPosition = 0x00A1;     // ped, x, y, z

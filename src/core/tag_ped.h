@@ -1,9 +1,15 @@
 // The typed cheat code and the armed ped it creates beside the player.
 #pragma once
+#include "host/game_addr.h"
 #include "state/tag_ped.h"
 
 // The text the cheat-code test command looks for.
 extern const char* const kTagPedCheatCode;
 
-// Creates the tag ped at the player.
+// Creates the tag ped at the player, armed and sent after him.
 void SpawnTagPed();
+// Orders the tag ped to attack a ped.
+void TagPedAttack(GameAddr ped);
+// The tag ped's attack order, down state and name tag; the first thing of
+// every menu frame.
+void UpdateTagPed();

@@ -59,6 +59,47 @@ ORVEX_HOST_API void SetEntityModelIndex(GameAddr entity, std::int32_t model);
 // The game's jetpack cheat: gives the player a jetpack.
 constexpr GameAddr kJetpackCheatRoutine = 0x439600;
 ORVEX_HOST_API void GiveJetpackCheat();
+// A ped's pad record (its controls); 0 when the ped has none.
+constexpr GameAddr kPadOfPedRoutine = 0x609560;
+ORVEX_HOST_API GameAddr PadOfPed(GameAddr ped);
+
+// The world position of one of a ped's bones (6: the head), into x, y, z.
+constexpr GameAddr kPedBonePositionRoutine = 0x5E4280;
+ORVEX_HOST_API void PedBonePosition(GameAddr ped, std::int32_t bone, float out[3]);
+
+// The game's alive test of a ped.
+constexpr GameAddr kPedAliveRoutine = 0x5E0170;
+ORVEX_HOST_API bool PedIsAlive(GameAddr ped);
+
+// Reloads the weapon of a weapon slot record for its ped.
+constexpr GameAddr kReloadWeaponRoutine = 0x73AEB0;
+ORVEX_HOST_API void ReloadWeapon(GameAddr weaponSlot, GameAddr ped);
+
+// A test of a vehicle's own; auto-lean acts on a class-2 vehicle only while it
+// answers false.
+constexpr GameAddr kVehicleLeanTestRoutine = 0x6A6140;
+ORVEX_HOST_API bool VehicleLeanTest(GameAddr vehicle);
+
+// Projects a world point onto the screen: gives the pixel x, y and the depth,
+// and two size factors; false when the point cannot be shown.
+constexpr GameAddr kProjectToScreenRoutine = 0x70CE30;
+ORVEX_HOST_API bool ProjectToScreen(const float point[3], float screen[3], float* sizeX, float* sizeY);
+
+// The model-information record of a model number; 0 when the game has none.
+constexpr GameAddr kModelInfoRoutine = 0x403DA0;
+ORVEX_HOST_API GameAddr ModelInfo(std::int32_t model);
+
+// The pickup record an object belongs to; 0 when it belongs to none.
+constexpr GameAddr kPickupOfObjectRoutine = 0x4551C0;
+ORVEX_HOST_API GameAddr PickupOfObject(GameAddr object);
+
+// The vehicle of a player number (-1: the local player); 0 on foot.
+constexpr GameAddr kFindPlayerVehicleRoutine = 0x56E0D0;
+ORVEX_HOST_API GameAddr FindPlayerVehicle(std::int32_t player, bool includeRemote);
+
+// The length of the vector of three floats at an address.
+constexpr GameAddr kVectorLengthRoutine = 0x4082C0;
+ORVEX_HOST_API float VectorLength(GameAddr vector);
 
 // Breaks every part a vehicle's damage record keeps (a method of the
 // record; the flag is passed as given).

@@ -1,5 +1,95 @@
 #include "menu/screen_overlays.h"
 
-// Nothing is drawn here yet: the tag ped and the overlays join this run in
-// the order its declaration lists.
-void DrawScreenOverlays() {}
+#include <cstdio>
+
+#include "actions/action_vehicle.h"
+#include "actions/player_ped.h"
+#include "actions/pool_walk.h"
+#include "actions/script_commands.h"
+#include "core/messages.h"
+#include "core/tag_ped.h"
+#include "host/memory.h"
+#include "host/modules.h"
+#include "host/records/entity.h"
+#include "host/routines.h"
+#include "host/script.h"
+#include "menu/menu_font.h"
+#include "menu/world_print.h"
+#include "state/feature_toggles.h"
+#include "state/settings.h"
+
+namespace {
+
+constexpr const char* kMultiplayerModule = "SAMP.dll";
+constexpr float kSpeedScale = 175.0f;
+constexpr float kSpeedFromRight = 50.0f;
+constexpr float kSpeedFromBottom = 100.0f;
+constexpr std::size_t kCoordinatesSize = 256;
+constexpr int kCoordinatesX = 300;
+constexpr int kCoordinatesY = 0;
+
+void DrawSpeedometer() {
+    if (FeatureToggles.SpeedometerOn == 0) return;
+    const GameAddr vehicle = host::FindPlayerVehicle(-1, true);
+    if (vehicle == 0) return;
+    const auto speed = static_cast<std::int32_t>(host::VectorLength(vehicle + entity::kMoveSpeed) * kSpeedScale);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(speed));
+    host::PrintCornerText(text, kSpeedFromRight, kSpeedFromBottom, LabelStyle(1.0f));
+}
+
+void DrawPedTags(GameAddr ped) {
+    float head[3];
+    host::PedBonePosition(ped, ped::kHeadBone, head);
+    PrintWorldText(FormatTextBuffer("%g HP %g AR", host::Read<float>(ped + ped::kHealth), host::Read<float>(ped + ped::kArmour)),
+                   head);
+    GameAddr vehicle = 0;
+    host::RunScriptCommand(cmd::kVehicleOfPed, host::Ped(ped), host::OutVehicle(&vehicle));
+    if (!VehicleExists(vehicle)) return;
+    char name[kModelNameSize];
+    if (!ModelName(host::Read<std::uint16_t>(vehicle + entity::kModelIndex), name)) return;
+    float at[3];
+    EntityPosition(vehicle, at);
+    PrintWorldText(name, at);
+}
+
+void DrawHealthTags() {
+    if (Settings.Wallhack == 0) return;
+    // With the multiplayer module, only the player's own ped is tagged.
+    const bool ownOnly = Settings.SuperSecretHaxingSetting != 0 && host::IsModuleLoaded(kMultiplayerModule);
+    const GameAddr player = ownOnly ? PlayerPed() : 0;
+    ForEachPed([ownOnly, player](GameAddr ped) {
+        if (ownOnly && ped != player) return;
+        DrawPedTags(ped);
+    });
+}
+
+void DrawCoordinatesLine() {
+    if (Settings.CoordsDisplay == 0) return;
+    const GameAddr player = PlayerPed();
+    if (player == 0) return;
+    float x = 0.0f, y = 0.0f, z = 0.0f, heading = 0.0f;
+    host::RunScriptCommand(cmd::kPedPosition, host::Ped(player), host::OutFloat(&x), host::OutFloat(&y),
+                           host::OutFloat(&z));
+    host::RunScriptCommand(cmd::kPedHeading, host::Ped(player), host::OutFloat(&heading));
+    float speed = 0.0f;
+    if (host::RunScriptCommand(cmd::kPedInAnyVehicle, host::Ped(player))) {
+        const GameAddr vehicle = GetActionVehicle();
+        if (VehicleExists(vehicle)) speed = host::Read<float>(vehicle + entity::kSpeedReading);
+    } else {
+        speed = host::Read<float>(player + entity::kSpeedReading);
+    }
+    char text[kCoordinatesSize];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f %.2f SPEED: %.2f", static_cast<double>(x), static_cast<double>(y),
+                  static_cast<double>(z), static_cast<double>(heading), static_cast<double>(speed));
+    DrawMenuText(text, Settings.TextColor1, kCoordinatesX, kCoordinatesY);
+}
+
+}  // namespace
+
+void DrawScreenOverlays() {
+    UpdateTagPed();
+    DrawSpeedometer();
+    DrawHealthTags();
+    DrawCoordinatesLine();
+}

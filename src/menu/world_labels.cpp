@@ -1,3 +1,118 @@
-#include "core/plugin_callbacks.h"
+// Labels over the world's objects, pickups and vehicles, drawn before the
+// menu on every drawing run while their switches are on.
+#include <cstdio>
 
-void DrawWorldLabels() {}
+#include "actions/pool_walk.h"
+#include "core/plugin_callbacks.h"
+#include "host/memory.h"
+#include "host/records/entity.h"
+#include "host/records/model_info.h"
+#include "host/routines.h"
+#include "menu/world_print.h"
+#include "state/settings.h"
+
+namespace {
+
+struct PickupLabel {
+    std::uint16_t model;
+    const char* format;
+};
+
+// Tested in this order; the first row of the object's model wins when the
+// object belongs to a pickup.
+constexpr PickupLabel kWeaponPickupLabels[] = {
+    {1212, "%d$"},
+    {346, "Pistol Ammo: %d"},
+    {348, "Deagle Ammo: %d"},
+    {347, "Silenced Pistol Ammo: %d"},
+    {349, "Shotgun Ammo: %d"},
+    {350, "Sawnoff Ammo: %d"},
+    {351, "Spas-12 Ammo: %d"},
+    {352, "Micro Uzi Ammo: %d"},
+    {353, "MP5 Ammo: %d"},
+    {355, "AK-47 Ammo: %d"},
+    {356, "M4 Ammo: %d"},
+    {372, "Tec-9 Ammo: %d"},
+    {357, "Country Rifle Ammo: %d"},
+    {358, "Rifle Ammo: %d"},
+    {359, "Rocket launcher Ammo: %d"},
+    {360, "Heatseeking Ammo: %d"},
+    {361, "Flamethrower Ammo: %d"},
+    {362, "Minigun Ammo: %d"},
+    {363, "Satchel Ammo: %d"},
+    {365, "Spraycan Ammo: %d"},
+    {366, "Extinguisher Ammo: %d"},
+    {367, "Camera Ammo: %d"},
+};
+
+constexpr int kObjectLabelLines = 6;
+constexpr float kLineSpacing = 24.0f;  // 1.6 lines of 15 units
+constexpr std::size_t kLineSize = 64;
+
+// The range of models the table holds, to pass over other objects quickly.
+constexpr std::uint16_t LowestPickupModel() {
+    std::uint16_t lowest = kWeaponPickupLabels[0].model;
+    for (const PickupLabel& label : kWeaponPickupLabels) lowest = label.model < lowest ? label.model : lowest;
+    return lowest;
+}
+constexpr std::uint16_t HighestPickupModel() {
+    std::uint16_t highest = kWeaponPickupLabels[0].model;
+    for (const PickupLabel& label : kWeaponPickupLabels) highest = label.model > highest ? label.model : highest;
+    return highest;
+}
+
+bool LabelPickup(GameAddr object, std::uint16_t model) {
+    if (model < LowestPickupModel() || model > HighestPickupModel()) return false;
+    for (const PickupLabel& label : kWeaponPickupLabels) {
+        if (label.model != model) continue;
+        const GameAddr pickup = host::PickupOfObject(object);
+        if (pickup == 0) continue;
+        char text[kLineSize];
+        std::snprintf(text, sizeof text, label.format, static_cast<int>(host::Read<std::int32_t>(pickup + pickup::kAmount)));
+        float at[3];
+        EntityPosition(object, at);
+        PrintWorldText(text, at);
+        return true;
+    }
+    return false;
+}
+
+void LabelObject(GameAddr object) {
+    const auto model = host::Read<std::uint16_t>(object + entity::kModelIndex);
+    if (LabelPickup(object, model)) return;
+    float at[3], screen[3];
+    float factor = 0.0f;
+    EntityPosition(object, at);
+    if (!ProjectLabelPoint(at, screen, factor)) return;
+
+    const auto type = static_cast<int>(host::Read<std::uint8_t>(object + entity::kType) & object::kTypeMask);
+    const auto flags = host::Read<std::uint32_t>(object + entity::kFlags);
+    char lines[kObjectLabelLines][kLineSize];
+    std::snprintf(lines[0], kLineSize, "modelId: %d", static_cast<int>(model));
+    std::snprintf(lines[1], kLineSize, "type: %d", type);
+    std::snprintf(lines[2], kLineSize, "mass: %g", static_cast<double>(host::Read<float>(object + object::kMass)));
+    std::snprintf(lines[3], kLineSize, "elasticity: %g",
+                  static_cast<double>(host::Read<float>(object + object::kElasticity)));
+    std::snprintf(lines[4], kLineSize, "health: %g", static_cast<double>(host::Read<float>(object + object::kHealth)));
+    std::snprintf(lines[5], kLineSize, "static: %d", (flags & object::kStaticFlag) != 0 ? 1 : 0);
+    for (int i = 0; i < kObjectLabelLines; ++i)
+        host::PrintScreenText(lines[i], screen[0], screen[1], 0.0f, static_cast<float>(i) * kLineSpacing * factor,
+                              LabelStyle(factor));
+}
+
+void LabelVehicle(GameAddr vehicle) {
+    char name[kModelNameSize];
+    if (!ModelName(host::Read<std::uint16_t>(vehicle + entity::kModelIndex), name)) return;
+    char text[kLineSize];
+    std::snprintf(text, sizeof text, "%s HP: %g", name, static_cast<double>(host::Read<float>(vehicle + vehicle::kHealth)));
+    float at[3];
+    EntityPosition(vehicle, at);
+    PrintWorldText(text, at);
+}
+
+}  // namespace
+
+void DrawWorldLabels() {
+    if (Settings.ObjectWallhack != 0) ForEachObject(LabelObject);
+    if (Settings.VehicleWallhack != 0) ForEachVehicle(LabelVehicle);
+}

@@ -1,3 +1,3 @@
 #include "state/tag_ped.h"
 
-GameAddr TagPed = 0;
+std::int32_t TagPed = kNoHandle;

@@ -27,12 +27,13 @@ TEST_F(VehicleActionsTest, GodModeRowsFlipTheirSwitchesAndTheFirstClearsTheProof
         std::uint8_t SettingsRecord::*flag;
         bool inCar;
         Lines effects;
+        Lines reapplied;  // the frame's own step while the switch is on
     };
     const Case cases[] = {
-        {0, &SettingsRecord::CarGod, true, {"02AC 1 0 0 0 0 0"}},
-        {0, &SettingsRecord::CarGod, false, {}},
-        {1, &SettingsRecord::CarFixLoop, true, {}},
-        {2, &SettingsRecord::NeverDirty, true, {}},
+        {0, &SettingsRecord::CarGod, true, {"02AC 1 0 0 0 0 0"}, {"02AC 1 1 1 1 1 1"}},
+        {0, &SettingsRecord::CarGod, false, {}, {}},
+        {1, &SettingsRecord::CarFixLoop, true, {}, {"0A30 1"}},
+        {2, &SettingsRecord::NeverDirty, true, {}, {"0878 1 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row) + (c.inCar ? " in a car" : " on foot"));
@@ -51,11 +52,14 @@ TEST_F(VehicleActionsTest, GodModeRowsFlipTheirSwitchesAndTheFirstClearsTheProof
         if (car) {
             EXPECT_EQ(NoProofs(Extras(car).proofs), c.row == 0);
         }
-        // Each switches back on the next press; the first clears the proofs again.
+        // Each switches back on the next press; the first clears the proofs
+        // again. The frame re-applies the switch before the key acts.
         game->ClearLogs();
         game->PlayKeys("NUMPAD5");
         EXPECT_EQ(View().settings->*c.flag, 0);
-        EXPECT_EQ(Effects(), c.effects);
+        Lines expected = c.reapplied;
+        expected.insert(expected.end(), c.effects.begin(), c.effects.end());
+        EXPECT_EQ(Effects(), expected);
         EXPECT_TRUE(game->Messages().empty());
     }
 }

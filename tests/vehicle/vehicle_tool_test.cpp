@@ -47,9 +47,8 @@ TEST(VehicleOrvexSimTool, ColourAndGodModeChangesShowOnThePlayersCar) {
     nlohmann::json colors = before["colors"];
     colors[0] = 3;
     EXPECT_EQ(after["colors"], colors);
-    const nlohmann::json noProofs = {{"bullet", false}, {"fire", false}, {"explosion", false}, {"collision", false},
-                                     {"melee", false}};
-    EXPECT_EQ(after["proofs"], noProofs);
+    // "Car God Mode" is now on: the frame gives the car every proof again.
+    EXPECT_EQ(after["proofs"], allProofs);
     EXPECT_EQ(after["attachedTo"], nullptr);
     EXPECT_EQ(after["buoyancy"], 0.0);
     EXPECT_EQ(after["wrecked"], false);

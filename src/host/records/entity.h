@@ -16,6 +16,9 @@ constexpr std::uint32_t kModelIndex = 0x22;   // uint16
 constexpr std::uint32_t kType = 0x36;         // low three bits: entity type
 constexpr std::uint32_t kMoveSpeed = 0x44;    // three floats (physical entities)
 constexpr std::uint32_t kTurnSpeed = 0x50;    // three floats
+constexpr std::uint32_t kMoveSpeedSecond = 0x5C;  // three floats the push changes with the move speed
+constexpr std::uint32_t kSpeedLimitValue = 0x98;  // float the speed limit effect clears
+constexpr std::uint32_t kSpeedReading = 0xD4;     // float the coordinates line shows as speed
 
 // Matrix record.
 constexpr std::uint32_t kMatrixRight = 0x00;
@@ -38,6 +41,11 @@ constexpr int kWeaponSlotCount = 13;
 constexpr std::uint32_t kWeaponSlotType = 0x00;       // int32, within a slot record
 constexpr std::uint32_t kWeaponSlotTotalAmmo = 0x0C;  // int32, within a slot record
 constexpr std::uint32_t kCurrentWeaponSlot = 0x718;  // byte
+constexpr std::uint32_t kWeaponSlotState = 0x04;      // int32, within a slot record: 0 READY .. 4
+constexpr std::uint32_t kAccuracyWord = 0x719;        // 16 bits over +0x719 and the accuracy byte +0x71A
+constexpr std::uint32_t kCombatByte = 0x72C;          // byte the hard mode and the tag ped set
+constexpr std::uint32_t kMoney = 0x756;               // int16
+constexpr std::int32_t kHeadBone = 6;
 }  // namespace ped
 
 namespace vehicle {
@@ -56,4 +64,8 @@ constexpr std::uint32_t kBuoyancy = 0xA0;   // float
 constexpr std::uint32_t kBounce = 0x87C;    // five floats
 constexpr std::uint32_t kBounceCount = 5;
 constexpr std::uint32_t kDamage = 0x5A0;    // the damage record
+constexpr std::uint32_t kLock = 0x4F8;            // int32 lock word; 1 unlocked
+constexpr std::uint32_t kTraction = 0x794;        // 32 bits cleared on bikes without AI traction
+constexpr std::uint32_t kBikeLeanByte = 0x805;    // byte; auto-lean acts on a bike while it is set
+constexpr std::uint32_t kCarTraction = 0x8A0;     // 32 bits cleared on cars without AI traction
 }  // namespace vehicle

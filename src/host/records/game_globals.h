@@ -35,5 +35,25 @@ constexpr GameAddr kCamera = 0xB6F028;
 constexpr std::uint32_t kCameraActiveIndex = 0x59;
 constexpr std::uint32_t kCameraEntryStride = 0x238;
 constexpr std::uint32_t kCameraEntryFov = 0x228;
+constexpr std::uint32_t kCameraEntryMode = 0x180;   // 16 bits
+constexpr std::uint32_t kCameraEntryFront = 0x304;  // three floats: where the camera looks
+constexpr std::uint32_t kCameraSideVector = 0x974;  // three floats, not per entry
+constexpr std::uint32_t kCameraRecordSize = 0x980;
+
+// More player-information fields.
+constexpr std::uint32_t kPlayerInfoTiredness = 0x1C;   // float
+constexpr std::uint32_t kPlayerInfoSprintEnergy = 0x20;  // float
+constexpr std::uint32_t kPlayerInfoWaterLevel = 0x94;  // float
+
+// Weapon-information record fields.
+constexpr std::uint32_t kWeaponInfoTargetRange = 0x04;  // float
+constexpr std::uint32_t kWeaponInfoWeaponRange = 0x08;  // float
+
+// The bullet records: eight of 44 bytes, each with its owner and position.
+constexpr GameAddr kBullets = 0xC88744;
+constexpr int kBulletCount = 8;
+constexpr std::uint32_t kBulletSize = 44;
+constexpr std::uint32_t kBulletOwner = 0x0;     // entity address
+constexpr std::uint32_t kBulletPosition = 0x0C;  // three floats
 
 }  // namespace game

@@ -15,4 +15,29 @@ constexpr std::uint32_t kTableSize = 20000;  // model numbers 0 to 19999
 constexpr std::uint32_t kColorRuns = 0x2B0;
 constexpr std::uint32_t kColorRunStride = 8;
 
+constexpr std::uint32_t kName = 0x32;      // text, at most kNameMax characters before the class field
+constexpr std::uint32_t kNameMax = 10;
+constexpr std::uint32_t kVehicleClass = 0x3C;  // int32
+constexpr std::uint32_t kRecordSize = 0x40;  // the fields above, for records that hold no more
+
+constexpr std::int32_t kClassCar = 0;
+constexpr std::int32_t kClassTwo = 2;
+constexpr std::int32_t kClassBike = 9;
+constexpr std::int32_t kClassBmx = 10;
+
 }  // namespace model_info
+
+// The object fields the object labels show.
+namespace object {
+constexpr std::uint32_t kMass = 0x8C;        // float
+constexpr std::uint32_t kElasticity = 0x9C;  // float
+constexpr std::uint32_t kHealth = 0x154;     // float
+constexpr std::uint32_t kTypeMask = 0x7;     // of the entity type byte
+constexpr std::uint32_t kStaticFlag = 0x4;   // of the entity flags
+}  // namespace object
+
+// A pickup record.
+namespace pickup {
+constexpr std::uint32_t kAmount = 0x8;  // int32
+constexpr std::uint32_t kRecordSize = 0x20;
+}  // namespace pickup

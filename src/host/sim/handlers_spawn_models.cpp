@@ -32,6 +32,7 @@ struct ModelNames {
     std::map<std::string, int> numbers;  // lower-case name
     std::set<int> peds;
     std::set<int> known;
+    std::map<int, std::string> byNumber;  // the first name of each model
 };
 
 std::vector<std::vector<std::string>> ReadTable(const std::string& file) {
@@ -58,12 +59,14 @@ ModelNames LoadModelNames() {
     for (const auto& row : ReadTable("object-models.tsv")) {
         const int model = std::stoi(row.at(2));
         names.numbers.emplace(Lower(row.at(1)), model);
+        names.byNumber.emplace(model, Lower(row.at(1)));
         names.known.insert(model);
     }
     for (const auto& row : ReadTable("ped-models.tsv")) {
         const int model = std::stoi(row.at(0));
         // The data file names model 0 "null"; the running game calls it "player".
         names.numbers.emplace(model == kPlayerModel ? "player" : Lower(row.at(1)), model);
+        names.byNumber.emplace(model, model == kPlayerModel ? "player" : Lower(row.at(1)));
         names.peds.insert(model);
         names.known.insert(model);
     }
@@ -165,6 +168,8 @@ int ModelNumber(const std::string& name) {
     auto found = numbers.find(key);
     return found == numbers.end() ? kNoModel : found->second;
 }
+
+const std::map<int, std::string>& ModelNamesByNumber() { return GameModelNames().byNumber; }
 
 bool ModelKnown(int model) { return GameModelNames().known.count(model) != 0; }
 

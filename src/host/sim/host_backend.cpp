@@ -8,6 +8,7 @@
 #include "host/paths.h"
 #include "host/routines.h"
 #include "host/script.h"
+#include "host/sim/effects_world.h"
 #include "host/sim/game.h"
 #include "host/sim/spawn_models.h"
 #include "host/text.h"
@@ -115,6 +116,63 @@ void SetEntityModelIndex(GameAddr entity, std::int32_t model) {
 }
 
 void GiveJetpackCheat() { Game::Current().CallRoutine(kJetpackCheatRoutine, {}); }
+
+namespace {
+
+// Vectors go to the game's routines through scratch memory, as the game
+// passes them by address.
+constexpr GameAddr kScratchIn = sim::kRoutineScratch;
+constexpr GameAddr kScratchOut = sim::kRoutineScratch + 0x10;
+constexpr GameAddr kScratchSizeX = sim::kRoutineScratch + 0x20;
+constexpr GameAddr kScratchSizeY = sim::kRoutineScratch + 0x24;
+
+void ReadScratch(GameAddr at, float* out, std::uint32_t count) { Game::Current().Mem().Read(at, out, 4 * count); }
+
+GameAddr CallForAddress(GameAddr routine, std::vector<Value> args) {
+    return static_cast<GameAddr>(Game::Current().CallRoutine(routine, std::move(args)).i);
+}
+
+}  // namespace
+
+GameAddr PadOfPed(GameAddr ped) { return CallForAddress(kPadOfPedRoutine, {Value::OfInt(ped)}); }
+
+void PedBonePosition(GameAddr ped, std::int32_t bone, float out[3]) {
+    Game::Current().CallRoutine(kPedBonePositionRoutine,
+                                {Value::OfInt(ped), Value::OfInt(kScratchOut), Value::OfInt(bone), Value::OfInt(0)});
+    ReadScratch(kScratchOut, out, 3);
+}
+
+bool PedIsAlive(GameAddr ped) { return CallForAddress(kPedAliveRoutine, {Value::OfInt(ped)}) != 0; }
+
+void ReloadWeapon(GameAddr weaponSlot, GameAddr ped) {
+    Game::Current().CallRoutine(kReloadWeaponRoutine, {Value::OfInt(weaponSlot), Value::OfInt(ped)});
+}
+
+bool VehicleLeanTest(GameAddr vehicle) { return CallForAddress(kVehicleLeanTestRoutine, {Value::OfInt(vehicle)}) != 0; }
+
+bool ProjectToScreen(const float point[3], float screen[3], float* sizeX, float* sizeY) {
+    Game::Current().Mem().Write(kScratchIn, point, 12);
+    const bool shown = CallForAddress(kProjectToScreenRoutine,
+                                      {Value::OfInt(kScratchIn), Value::OfInt(kScratchOut), Value::OfInt(kScratchSizeX),
+                                       Value::OfInt(kScratchSizeY), Value::OfInt(0), Value::OfInt(0)}) != 0;
+    if (!shown) return false;
+    ReadScratch(kScratchOut, screen, 3);
+    ReadScratch(kScratchSizeX, sizeX, 1);
+    ReadScratch(kScratchSizeY, sizeY, 1);
+    return true;
+}
+
+GameAddr ModelInfo(std::int32_t model) { return CallForAddress(kModelInfoRoutine, {Value::OfInt(model)}); }
+
+GameAddr PickupOfObject(GameAddr object) { return CallForAddress(kPickupOfObjectRoutine, {Value::OfInt(object)}); }
+
+GameAddr FindPlayerVehicle(std::int32_t player, bool includeRemote) {
+    return CallForAddress(kFindPlayerVehicleRoutine, {Value::OfInt(player), Value::OfInt(includeRemote ? 1 : 0)});
+}
+
+float VectorLength(GameAddr vector) {
+    return Game::Current().CallRoutine(kVectorLengthRoutine, {Value::OfInt(vector)}).f;
+}
 
 void WreckDamageRecord(GameAddr damage, bool flag) {
     Game::Current().CallRoutine(kWreckDamageRecordRoutine, {Value::OfInt(damage), Value::OfInt(flag)});

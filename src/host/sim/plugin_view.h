@@ -34,6 +34,6 @@ struct PluginView {
     SpawnerStateRecord* spawner;
     RecorderStateRecord* recorder;
     CutsceneStateRecord* cutscene;
-    GameAddr* tagPed;
+    std::int32_t* tagPed;  // the game's handle of the tag ped
     RecFrameAllocator* recFrameAllocator;  // how the recorder allocates a slot's frames
 };

@@ -5,6 +5,7 @@
 // loaded and nothing requested.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "host/game_addr.h"
@@ -16,6 +17,8 @@ constexpr int kNoModel = -1;
 // The model number of a name, without regard to case; kNoModel when the game
 // knows no model of that name.
 int ModelNumber(const std::string& name);
+// Every model the game knows, by number, with its (lower-case) name.
+const std::map<int, std::string>& ModelNamesByNumber();
 // A model the game has an entry for.
 bool ModelKnown(int model);
 bool VehicleModel(int model);  // 400..611

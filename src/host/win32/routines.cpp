@@ -98,6 +98,56 @@ void GiveJetpackCheat() {
     RoutineAt<Routine>(kJetpackCheatRoutine)();
 }
 
+GameAddr PadOfPed(GameAddr ped) {
+    using Routine = void*(__thiscall*)(void* ped);
+    return AddressOf(RoutineAt<Routine>(kPadOfPedRoutine)(PointerAt(ped)));
+}
+
+void PedBonePosition(GameAddr ped, std::int32_t bone, float out[3]) {
+    using Routine = void(__thiscall*)(void* ped, float* out, std::uint32_t bone, bool);
+    RoutineAt<Routine>(kPedBonePositionRoutine)(PointerAt(ped), out, static_cast<std::uint32_t>(bone), false);
+}
+
+bool PedIsAlive(GameAddr ped) {
+    using Routine = bool(__thiscall*)(void* ped);
+    return RoutineAt<Routine>(kPedAliveRoutine)(PointerAt(ped));
+}
+
+void ReloadWeapon(GameAddr weaponSlot, GameAddr ped) {
+    using Routine = void(__thiscall*)(void* weapon, void* ped);
+    RoutineAt<Routine>(kReloadWeaponRoutine)(PointerAt(weaponSlot), PointerAt(ped));
+}
+
+bool VehicleLeanTest(GameAddr vehicle) {
+    using Routine = bool(__thiscall*)(void* vehicle);
+    return RoutineAt<Routine>(kVehicleLeanTestRoutine)(PointerAt(vehicle));
+}
+
+bool ProjectToScreen(const float point[3], float screen[3], float* sizeX, float* sizeY) {
+    using Routine = bool(__cdecl*)(const float*, float*, float*, float*, bool, bool);
+    return RoutineAt<Routine>(kProjectToScreenRoutine)(point, screen, sizeX, sizeY, false, false);
+}
+
+GameAddr ModelInfo(std::int32_t model) {
+    using Routine = void*(__cdecl*)(std::int32_t);
+    return AddressOf(RoutineAt<Routine>(kModelInfoRoutine)(model));
+}
+
+GameAddr PickupOfObject(GameAddr object) {
+    using Routine = void*(__cdecl*)(void* object);
+    return AddressOf(RoutineAt<Routine>(kPickupOfObjectRoutine)(PointerAt(object)));
+}
+
+GameAddr FindPlayerVehicle(std::int32_t player, bool includeRemote) {
+    using Routine = void*(__cdecl*)(std::int32_t, bool);
+    return AddressOf(RoutineAt<Routine>(kFindPlayerVehicleRoutine)(player, includeRemote));
+}
+
+float VectorLength(GameAddr vector) {
+    using Routine = float(__thiscall*)(void* vector);
+    return RoutineAt<Routine>(kVectorLengthRoutine)(PointerAt(vector));
+}
+
 void WreckDamageRecord(GameAddr damage, bool flag) {
     // A method of the damage record.
     using Routine = void(__thiscall*)(void* damage, bool);

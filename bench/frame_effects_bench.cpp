@@ -1,0 +1,145 @@
+// The plug-in's per-frame cost with every switch on and full pools: the
+// frame callback (all per-frame effects, the push and "Airbreak") and the
+// drawing callbacks (labels, tags, overlays). Counts the heap allocations
+// made from the plug-in's own code and the files opened while frames run;
+// run it under callgrind for the instructions of the plug-in's code.
+//
+//   frame_effects_bench [frames]
+#include <dlfcn.h>
+#include <fcntl.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "host/records/entity.h"
+#include "host/records/game_globals.h"
+#include "host/sim/effects_world.h"
+#include "host/sim/game.h"
+#include "host/sim/plugin_view.h"
+
+namespace {
+
+bool g_counting = false;
+long g_pluginAllocations = 0;
+long g_allAllocations = 0;  // the simulated game's included, to show the count works
+long g_fileOpens = 0;
+
+bool CalledFromPlugin(void* returnAddress) {
+    Dl_info info{};
+    return dladdr(returnAddress, &info) != 0 && info.dli_fname != nullptr && std::strstr(info.dli_fname, "Orvex") != nullptr;
+}
+
+void* Allocate(std::size_t size, void* caller) {
+    if (g_counting) ++g_allAllocations;
+    if (g_counting && CalledFromPlugin(caller)) ++g_pluginAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void SwitchEverythingOn(const PluginView& view) {
+    SettingsRecord& s = *view.settings;
+    for (std::uint8_t* flag : {&s.FastBMX, &s.SuperSprint, &s.AutoLean, &s.NeverWanted, &s.CarGod, &s.NeverDirty,
+                               &s.CarsNeverLocked, &s.SpecialGod, &s.AlwaysGod, &s.MegaSprint, &s.NeverTired,
+                               &s.FreeCutscenes, &s.FreeCutsceneCam, &s.CarFixLoop, &s.Triggerbot, &s.CoordsDisplay,
+                               &s.SavedCarGod, &s.RemoveSpeedLimit, &s.Wallhack, &s.ObjectWallhack, &s.VehicleWallhack,
+                               &s.UnlimitedAmmo, &s.FreezeTime, &s.FreezeWeather})
+        *flag = 1;
+    s.AITraction = 0;
+    FeatureTogglesRecord& t = *view.toggles;
+    for (std::uint8_t* flag : {&t.Airbreak, &t.SpeedometerOn, &t.SuperMegaSprint, &t.BouncingCars, &t.NoReload,
+                               &t.PedsDropMoreMoney, &t.RemoveEntityGodmode, &t.Aimbot, &t.CameraFrozen, &t.HardMode,
+                               &t.WeaponStateFrozen, &t.CameraFovLocked, &t.ModAffectsSavedCar})
+        *flag = 1;
+    t.CollisionEnabled = 0;
+    t.PlayerControl = 0;
+    t.WaterEffectsLevel = 1.0f;
+    t.CutsceneRequested = 1;
+    view.menu->MenuColorMode = 10;
+    view.spawner->ObjectFlight = 1;
+    view.spawner->FlyingObject = 0;
+}
+
+// Fills every pool, the player driving the first vehicle, the camera over
+// the crowd so that labels are drawn.
+void FillWorld(sim::Game& game, const PluginView& view) {
+    int i = 0;
+    while (game.CreateEntity(sim::Pool::Ped, 7, {static_cast<float>(i % 20), 30.0f + static_cast<float>(i / 20), 10.0f}, 0.0f))
+        ++i;
+    GameAddr first = 0;
+    for (int v = 0; GameAddr vehicle = game.CreateEntity(sim::Pool::Vehicle, 445, {static_cast<float>(v % 20), 40.0f + static_cast<float>(v / 20), 10.0f}, 0.0f); ++v)
+        if (!first) first = vehicle;
+    for (int o = 0; GameAddr object = game.CreateEntity(sim::Pool::Object, o % 3 == 0 ? 1212 : 1337, {static_cast<float>(o % 20), 50.0f + static_cast<float>(o / 20), 10.0f}, 0.0f); ++o) {
+        if (o % 3 == 0) sim::AttachPickup(game, object, o);
+        if (o == 0) view.spawner->SpawnedObjects[0] = game.HandleOf(object);
+    }
+    game.PutPedIntoVehicle(game.PlayerPed(), first);
+    game.Mem().Set<GameAddr>(game::kPlayerInfo + game::kPlayerInfoVehicle, first);
+    *view.savedCar = game.HandleOf(first);
+    sim::SetCamera(game, {10.0f, 20.0f, 15.0f}, 0.0f, -10.0f);
+    sim::Effects().targetedPed = game.Entities(sim::Pool::Ped).back();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size, __builtin_return_address(0)); }
+void* operator new[](std::size_t size) { return Allocate(size, __builtin_return_address(0)); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+// Files opened while frames run, whoever opens them.
+extern "C" FILE* fopen(const char* path, const char* mode) {
+    using Fopen = FILE* (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Fopen>(dlsym(RTLD_NEXT, "fopen"));
+    if (g_counting) ++g_fileOpens;
+    return real(path, mode);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    using Open = int (*)(const char*, int, ...);
+    static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open"));
+    va_list args;
+    va_start(args, flags);
+    const int mode = (flags & O_CREAT) != 0 ? va_arg(args, int) : 0;
+    va_end(args);
+    if (g_counting) ++g_fileOpens;
+    return real(path, flags, mode);
+}
+
+// The frames measured; callgrind collects from here.
+__attribute__((noinline)) void RunMeasuredFrames(sim::Game& game, int frames) {
+    for (int f = 0; f < frames; ++f) game.Frame();
+}
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 100;
+    sim::Game game;
+    game.LoadPlugin(sim::Build::Orvex);
+    game.StartGraphics();
+    game.Frame();  // the settings load
+    const PluginView& view = game.View();
+    FillWorld(game, view);
+    SwitchEverythingOn(view);
+    game.Frame();  // warm-up
+    std::size_t prints = game.FramePrints().size();
+    game.ClearLogs();
+
+    g_counting = true;
+    RunMeasuredFrames(game, frames);
+    g_counting = false;
+
+    std::printf("frames: %d\n", frames);
+    std::printf("pools: %zu peds, %zu vehicles, %zu objects\n", game.Entities(sim::Pool::Ped).size(),
+                game.Entities(sim::Pool::Vehicle).size(), game.Entities(sim::Pool::Object).size());
+    std::printf("script commands per frame: %zu\n", game.ScriptLog().size() / static_cast<std::size_t>(frames));
+    std::printf("game-font prints per frame: %zu\n", prints);
+    std::printf("heap allocations per frame, all: %.2f\n", static_cast<double>(g_allAllocations) / frames);
+    std::printf("plug-in heap allocations per frame: %.2f\n", static_cast<double>(g_pluginAllocations) / frames);
+    std::printf("files opened per frame: %.2f\n", static_cast<double>(g_fileOpens) / frames);
+    return 0;
+}

@@ -1,0 +1,61 @@
+// The parts of the simulated game's world that the per-frame effects, the
+// flight aids, the world labels and the tag ped act on and that live outside
+// the entity records: the camera, the pads, the cutscene, the player's
+// controls, the targeted ped, the pickups and the model
+// information records. Each new game starts from the defaults below.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "host/game_addr.h"
+#include "host/sim/game.h"
+
+namespace sim {
+
+// Scratch memory where the host backend passes the vectors of routines that
+// take or give them by address.
+constexpr GameAddr kRoutineScratch = 0x1FFF0000;
+constexpr std::uint32_t kRoutineScratchSize = 0x100;
+
+// The camera is a placeable record: its matrix (pointer at +0x14) gives the
+// eye position and the right, forward and up directions the projection uses.
+constexpr float kNearestDepth = 0.1f;
+
+struct EffectsWorld {
+    GameAddr pads[2] = {};  // pad records of players 0 and 1
+    GameAddr targetedPed = 0;
+    // The cutscene the game has loaded, started and finished.
+    bool cutsceneLoaded = false;
+    bool cutsceneRunning = false;
+    bool cutsceneFinished = false;
+    int cutscenesCleared = 0;
+    int cameraRestores = 0;
+    bool playerControl[2] = {true, true};
+    std::int32_t fadeTime = -1, fadeDirection = -1;
+    std::map<GameAddr, GameAddr> attacks;  // attacker -> target
+    std::set<GameAddr> leanTestTrue;       // vehicles whose lean test answers true
+    std::map<GameAddr, GameAddr> pickups;  // object -> its pickup record
+    GameAddr modelInfos = 0;               // block of model-information records
+};
+
+// The world of the running game.
+EffectsWorld& Effects();
+
+// Puts the camera at an eye position looking along a horizontal heading
+// (degrees, 0 north, turning left) with a pitch (degrees, negative down).
+void SetCamera(Game& game, Vec3 eye, float headingDegrees, float pitchDegrees = 0.0f);
+// Where a world point lands on the screen: false when it cannot be shown.
+bool ProjectPoint(const Game& game, Vec3 point, Vec3& screen);
+
+// Makes an object a pickup holding an amount.
+void AttachPickup(Game& game, GameAddr object, std::int32_t amount);
+// Makes a ped the second player (player 1); 0 removes the second player.
+void SetSecondPlayer(Game& game, GameAddr ped);
+// The model-information record of a model, 0 when the game has none.
+GameAddr ModelInfoRecord(const Game& game, std::int32_t model);
+// Takes a model's information record away, as for a number the game does not know.
+void RemoveModelInfo(Game& game, std::int32_t model);
+
+}  // namespace sim
