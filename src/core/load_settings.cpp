@@ -1,8 +1,5 @@
 #include "core/load_settings.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "core/ini_file.h"
 #include "state/settings.h"
 
@@ -19,14 +16,6 @@ void ReadFlag(const IniFile& ini, const char* key, const char* defaultText, std:
     if (auto number = ParseDecimal(ini.Get(key, defaultText))) field = *number != 0 ? 1 : 0;
 }
 
-template <std::size_t Size>
-void ReadText(const IniFile& ini, const char* key, const char* defaultText, char (&field)[Size]) {
-    const std::string value = ini.Get(key, defaultText);
-    const std::size_t length = std::min(value.size(), Size - 1);  // longer values are cut
-    std::memcpy(field, value.data(), length);
-    field[length] = '\0';
-}
-
 void ReadColor(const IniFile& ini, const char* key, const char* defaultText, std::uint32_t& field) {
     if (auto color = ParseHexadecimal(ini.Get(key, defaultText))) field = *color;
 }
@@ -37,11 +26,6 @@ void ReadSaturatedColor(const IniFile& ini, const char* key, const char* default
 }
 
 }  // namespace
-
-void LoadFontSettings(const IniFile& ini) {
-    ReadNumber(ini, "FontSize", "35", Settings.FontSize);
-    ReadText(ini, "TextFont", "Arial", Settings.TextFont);
-}
 
 void LoadSettings() {
     IniFile ini(true, kSettingsFileName);
@@ -80,7 +64,7 @@ void LoadSettings(IniFile& ini) {
     ReadFlag(ini, "MiddleMouse", "1", Settings.MiddleMouse);
     ReadFlag(ini, "AITraction", "1", Settings.AITraction);
     ReadNumber(ini, "PageLength", "25", Settings.PageLength);
-    LoadFontSettings(ini);  // "FontSize" stands here in the key order, "TextFont" below "FreezeWeatherTo"
+    LoadFontSettings(ini);  // each build's font keys: the size stands here in the key order, the face or style below "FreezeWeatherTo"
     ReadNumber(ini, "MenuSize", "35", Settings.MenuSize);
     ReadFlag(ini, "FreezeTime", "0", Settings.FreezeTime);
     ReadNumber(ini, "FreezeHour", "0", Settings.FreezeHour);

@@ -9,5 +9,7 @@ void LoadSettings();
 // The same from a file already read (its current section may change).
 void LoadSettings(IniFile& ini);
 
-// The menu font's two keys, from the section the caller has selected.
+// The menu font's two keys, from the section the caller has selected. Each
+// deliverable reads its own: "FontSize" and "TextFont" for the Direct3D font,
+// "QZFontSize" and "QZTextFont" for the game's font.
 void LoadFontSettings(const IniFile& ini);

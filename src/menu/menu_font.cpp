@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "core/guarded_callback.h"
@@ -19,6 +20,19 @@ constexpr int kFontWeight = 700;  // bold
 constexpr std::uint32_t kOutlineColor = 0xFF000000;
 // The font API takes a face name of at most 31 characters.
 constexpr std::size_t kFaceNameSize = 32;
+
+// Values from the settings file can be anything; a position far off the
+// screen stays far off instead of wrapping around, with room left for the
+// text's one-pixel outline.
+constexpr int kLastPixel = std::numeric_limits<int>::max() - 1;
+constexpr int kFirstPixel = std::numeric_limits<int>::min() + 1;
+
+int ClampToPixel(float value) {
+    constexpr float kLimit = 2147483648.0f;  // 2^31, beyond the pixels either way
+    if (value >= kLimit) return kLastPixel;
+    if (value <= -kLimit) return kFirstPixel;
+    return std::clamp(static_cast<int>(value), kFirstPixel, kLastPixel);  // truncates toward zero
+}
 
 template <std::size_t Size>
 void CopyCut(char (&field)[Size], std::string_view text) {
@@ -40,6 +54,11 @@ void ReadFontSettingsFromFile() {
 
 }  // namespace
 
+void LoadFontSettings(const IniFile& ini) {
+    if (auto size = ParseDecimal(ini.Get("FontSize", "35"))) Settings.FontSize = *size;
+    CopyCut(Settings.TextFont, ini.Get("TextFont", "Arial"));
+}
+
 void CreateMenuFont() {
     ReleaseMenuFont();
     // Once the settings are loaded the values in memory hold, so that a size
@@ -55,8 +74,9 @@ void ReleaseMenuFont() {
     MenuFont = 0;
 }
 
-void DrawMenuText(const char* text, std::uint32_t color, int x, int y) {
+void DrawMenuText(const char* text, std::uint32_t color, float layoutX, float layoutY) {
     if (!MenuFont) return;
+    const int x = ClampToPixel(layoutX), y = ClampToPixel(layoutY);
     host::DrawMenuFontText(MenuFont, text, x - 1, y, kOutlineColor);
     host::DrawMenuFontText(MenuFont, text, x + 1, y, kOutlineColor);
     host::DrawMenuFontText(MenuFont, text, x, y - 1, kOutlineColor);

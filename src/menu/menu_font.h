@@ -6,8 +6,10 @@
 
 #include "host/text.h"
 
-// Draws one menu string in an ARGB colour at the pixel (x, y) of its top-left corner.
-void DrawMenuText(const char* text, std::uint32_t color, int x, int y);
+// Draws one menu string in an ARGB colour with its top-left corner at (x, y):
+// menu positions, unrounded. The Direct3D-font build draws at those pixels,
+// cut toward zero; the game-font build scales them to the screen.
+void DrawMenuText(const char* text, std::uint32_t color, float x, float y);
 
 // The Direct3D menu font and its graphics-event callbacks.
 extern host::FontHandle MenuFont;

@@ -14,7 +14,7 @@ void RunMenuColumns(const CategoryTable& categories) {
     else if (MenuState.SelTop < 0) MenuState.SelTop = kCategoryCount - 1;
 
     DrawMenuText(kMenuTitle, Settings.TextColor1,
-                 MenuPixelX(static_cast<std::int64_t>(MenuState.MenuX) + MenuState.CompactShift + kTopColumnBase), 0);
+                 MenuColumnX(static_cast<std::int64_t>(MenuState.MenuX) + MenuState.CompactShift + kTopColumnBase), 0.0f);
     for (std::int32_t row = 0; row < kCategoryCount; ++row) DrawTopRow(categories[row].label, row);
 
     if (MenuState.MenuLevel <= 0) return;

@@ -1,6 +1,6 @@
 #include "menu/menu_rows.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 #include "state/settings.h"
@@ -12,23 +12,10 @@ namespace {
 constexpr float kLayoutUnitsPerMenuSize = 35.0f;
 constexpr int kItemSubColumns = 4;
 
-// Values from the settings file can be anything; a position far off the
-// screen stays far off instead of wrapping around, with room left for the
-// text's one-pixel outline.
-constexpr int kLastPixel = std::numeric_limits<int>::max() - 1;
-constexpr int kFirstPixel = std::numeric_limits<int>::min() + 1;
-
-int ClampToPixel(std::int64_t value) {
-    if (value > kLastPixel) return kLastPixel;
-    if (value < kFirstPixel) return kFirstPixel;
-    return static_cast<int>(value);
-}
-
-int ClampToPixel(float value) {
-    constexpr float kLimit = 2147483648.0f;  // 2^31, beyond the pixels either way
-    if (value >= kLimit) return kLastPixel;
-    if (value <= -kLimit) return kFirstPixel;
-    return ClampToPixel(static_cast<std::int64_t>(value));  // truncates toward zero
+// A row number past the 32-bit range lands off the screen all the same.
+std::int64_t ClampRow(std::int64_t row) {
+    return std::clamp<std::int64_t>(row, std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max());
 }
 
 // The menu's origin plus a column base, in layout units.
@@ -39,7 +26,7 @@ std::int64_t ColumnX(std::int32_t base) {
 std::uint32_t RowColor(bool highlighted) { return highlighted ? Settings.TextColor1 : Settings.TextColor2; }
 
 void DrawAt(const char* text, std::int32_t base, std::int64_t row, std::uint32_t color) {
-    DrawMenuText(text, color, MenuPixelX(ColumnX(base)), MenuPixelY(row));
+    DrawMenuText(text, color, MenuColumnX(ColumnX(base)), MenuRowY(row));
 }
 
 struct ItemPlace {
@@ -75,16 +62,12 @@ void Wrap(std::int32_t& cursor, std::int32_t last) {
 
 }  // namespace
 
-int MenuPixelX(std::int64_t layoutUnits) {
+float MenuColumnX(std::int64_t layoutUnits) {
     const float units = static_cast<float>(layoutUnits);
-    return ClampToPixel(units / kLayoutUnitsPerMenuSize * static_cast<float>(Settings.MenuSize));
+    return units / kLayoutUnitsPerMenuSize * static_cast<float>(Settings.MenuSize);
 }
 
-int MenuPixelY(std::int64_t row) {
-    // A row past the 32-bit range lands off the screen all the same.
-    const std::int64_t shownRow = ClampToPixel(row);
-    return ClampToPixel((shownRow + 1) * Settings.MenuSize);
-}
+float MenuRowY(std::int64_t row) { return static_cast<float>((ClampRow(row) + 1) * Settings.MenuSize); }
 
 void DrawTopRow(const char* text, std::int32_t row) {
     if (Settings.CompactMenu != 0 && MenuState.MenuLevel != 0) return;

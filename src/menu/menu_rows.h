@@ -1,9 +1,9 @@
 // Where the menu's rows stand on the screen and in which colour they are
 // drawn, and the wrapping of the cursors at the ends of their columns.
 //
-// Horizontal positions count in layout units of MenuSize/35 pixels; rows are
-// MenuSize pixels high, row 0 one row below the top edge (row -1 is the
-// title line).
+// Horizontal positions count in layout units of MenuSize/35 menu positions;
+// rows are MenuSize high, row 0 one row below the top edge (row -1 is the
+// title line). DrawMenuText takes the menu positions.
 #pragma once
 #include <cstdint>
 
@@ -17,11 +17,12 @@ constexpr std::int32_t kValueColumnBases[2] = {600, 900};
 constexpr std::uint32_t kRedRowHighlightColor = 0xFFF44242;
 constexpr std::uint32_t kRedRowColor = 0x7FF44242;
 
-// The pixel x of a layout position counted from the menu's origin (MenuX +
-// CompactShift): float(p) / 35 * float(MenuSize), truncated toward zero.
-int MenuPixelX(std::int64_t layoutUnits);
-// The pixel y of a row: (row + 1) * MenuSize.
-int MenuPixelY(std::int64_t row);
+// The x of a layout position counted from the menu's origin (MenuX +
+// CompactShift): float(p) / 35 * float(MenuSize), in single precision and
+// not rounded.
+float MenuColumnX(std::int64_t layoutUnits);
+// The y of a row: (row + 1) * MenuSize.
+float MenuRowY(std::int64_t row);
 
 // Column 1, the categories; hidden in the compact style unless it is active.
 void DrawTopRow(const char* text, std::int32_t row);

@@ -1,6 +1,8 @@
-// The menu frame in the loaded plug-in: the title and the nineteen
-// categories at their pixels for the layout settings, the first column's
-// wrapping cursor and the page code of the frame.
+// The menu frame in the loaded plug-in, in both builds: the title and the
+// nineteen categories at their pixels for the layout settings (on a screen
+// whose shorter side is 1080 pixels, the game-font build prints where the
+// Direct3D-font build draws), the first column's wrapping cursor and the page
+// code of the frame.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,20 +20,24 @@ const char* const kCategories[19] = {
 };
 constexpr const char* kTitle = "velmar2086's MENU";
 
-class MenuLayoutTest : public PluginTest {
+constexpr sim::Build kBuilds[] = {sim::Build::Orvex, sim::Build::HostFont};
+
+std::string BuildName(sim::Build build) { return build == sim::Build::Orvex ? "Orvex" : "HostFont"; }
+
+class MenuLayoutTest : public PluginTest, public ::testing::WithParamInterface<sim::Build> {
 protected:
     // Loads the plug-in, starts the graphics and runs the first frame, which
     // reads the settings file.
     void Start(const std::string& settingsFile = "") {
         if (!settingsFile.empty()) game.WriteFile("Orvex.ini", settingsFile);
-        Load();
+        Load(GetParam());
         game.StartGraphics();
         game.Frame();
     }
     MenuStateRecord& Menu() { return *View().menu; }
 };
 
-TEST_F(MenuLayoutTest, OpenKeyShowsTheTitleAndTheNineteenCategoriesAtTheDefaultPixels) {
+TEST_P(MenuLayoutTest, OpenKeyShowsTheTitleAndTheNineteenCategoriesAtTheDefaultPixels) {
     Start();
     game.PlayKeys("F7 .");  // the frame after the key's shows the menu
     const auto texts = MenuTexts(game);
@@ -50,10 +56,11 @@ TEST_F(MenuLayoutTest, OpenKeyShowsTheTitleAndTheNineteenCategoriesAtTheDefaultP
     }
 }
 
-TEST_F(MenuLayoutTest, ClosedMenuDrawsNothing) {
+TEST_P(MenuLayoutTest, ClosedMenuDrawsNothing) {
     Start();
     game.Frames(2);
     EXPECT_TRUE(game.FrameDraws().empty());
+    EXPECT_TRUE(game.FramePrints().empty());
 }
 
 struct LayoutCase {
@@ -82,36 +89,38 @@ TEST(MenuLayoutSettings, TitleAndCategoriesFollowMenuSizeMenuXAndTheCompactStyle
          false, 0},
         {"normal style, column 2 active", "", 0, 1, 10, true, 35},
     };
-    for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim::Game fresh;
-        if (*c.file) fresh.WriteFile("Orvex.ini", c.file);
-        fresh.LoadPlugin(sim::Build::Orvex);
-        fresh.StartGraphics();
-        fresh.Frame();
-        MenuStateRecord& menu = *fresh.View().menu;
-        menu.MenuOpen = 1;
-        menu.MenuX = c.menuX;
-        menu.MenuLevel = c.level;
-        fresh.Frames(2);  // the key poller keeps CompactShift in step with the level
-        const auto texts = MenuTexts(fresh);
-        ASSERT_FALSE(texts.empty());
-        EXPECT_EQ(texts[0].text, kTitle);
-        EXPECT_EQ(texts[0].x, c.titleX);
-        EXPECT_EQ(texts[0].y, 0);
-        const auto first = FindText(texts, "Teleporting");
-        const auto last = FindText(texts, "Handling Editor");
-        ASSERT_EQ(first.has_value(), c.categoriesShown);
-        ASSERT_EQ(last.has_value(), c.categoriesShown);
-        if (!c.categoriesShown) continue;
-        EXPECT_EQ(first->x, c.titleX);
-        EXPECT_EQ(first->y, c.firstRowY);
-        EXPECT_EQ(last->x, c.titleX);
-        EXPECT_EQ(last->y, 19 * c.firstRowY);
+    for (const sim::Build build : kBuilds) {
+        for (const LayoutCase& c : cases) {
+            SCOPED_TRACE(BuildName(build) + ": " + c.name);
+            sim::Game fresh;
+            if (*c.file) fresh.WriteFile("Orvex.ini", c.file);
+            fresh.LoadPlugin(build);
+            fresh.StartGraphics();
+            fresh.Frame();
+            MenuStateRecord& menu = *fresh.View().menu;
+            menu.MenuOpen = 1;
+            menu.MenuX = c.menuX;
+            menu.MenuLevel = c.level;
+            fresh.Frames(2);  // the key poller keeps CompactShift in step with the level
+            const auto texts = MenuTexts(fresh);
+            ASSERT_FALSE(texts.empty());
+            EXPECT_EQ(texts[0].text, kTitle);
+            EXPECT_EQ(texts[0].x, c.titleX);
+            EXPECT_EQ(texts[0].y, 0);
+            const auto first = FindText(texts, "Teleporting");
+            const auto last = FindText(texts, "Handling Editor");
+            ASSERT_EQ(first.has_value(), c.categoriesShown);
+            ASSERT_EQ(last.has_value(), c.categoriesShown);
+            if (!c.categoriesShown) continue;
+            EXPECT_EQ(first->x, c.titleX);
+            EXPECT_EQ(first->y, c.firstRowY);
+            EXPECT_EQ(last->x, c.titleX);
+            EXPECT_EQ(last->y, 19 * c.firstRowY);
+        }
     }
 }
 
-TEST_F(MenuLayoutTest, TitleAndCursorRowUseTextColor1AndTheOtherRowsTextColor2) {
+TEST_P(MenuLayoutTest, TitleAndCursorRowUseTextColor1AndTheOtherRowsTextColor2) {
     Start("[Options]\r\nTextColor1=FFFF0000\r\nTextColor2=FF7F0000\r\n");
     Menu().MenuOpen = 1;
     Menu().SelTop = 4;
@@ -123,7 +132,7 @@ TEST_F(MenuLayoutTest, TitleAndCursorRowUseTextColor1AndTheOtherRowsTextColor2) 
         EXPECT_EQ(texts[static_cast<std::size_t>(row) + 1].color, row == 4 ? 0xFFFF0000u : 0xFF7F0000u) << row;
 }
 
-TEST_F(MenuLayoutTest, FirstColumnCursorWrapsAtBothEndsBeforeItIsDrawn) {
+TEST_P(MenuLayoutTest, FirstColumnCursorWrapsAtBothEndsBeforeItIsDrawn) {
     Start();
     game.PlayKeys("F7 NUMPAD8 .");
     EXPECT_EQ(Menu().SelTop, 18);
@@ -146,7 +155,7 @@ TEST_F(MenuLayoutTest, FirstColumnCursorWrapsAtBothEndsBeforeItIsDrawn) {
     EXPECT_EQ(Menu().SelTop, 18);
 }
 
-TEST_F(MenuLayoutTest, SecondColumnClearsThePageCodeAndTheFirstKeepsIt) {
+TEST_P(MenuLayoutTest, SecondColumnClearsThePageCodeAndTheFirstKeepsIt) {
     Start();
     Menu().MenuOpen = 1;
     Menu().ActivePage = 26;
@@ -160,5 +169,8 @@ TEST_F(MenuLayoutTest, SecondColumnClearsThePageCodeAndTheFirstKeepsIt) {
     game.Frame();
     EXPECT_EQ(Menu().ActivePage, 26);  // a closed menu writes nothing
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, MenuLayoutTest, ::testing::ValuesIn(kBuilds),
+                         [](const ::testing::TestParamInfo<sim::Build>& info) { return BuildName(info.param); });
 
 }  // namespace

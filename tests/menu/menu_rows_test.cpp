@@ -27,7 +27,12 @@ TEST_F(MenuRowsTest, LayoutUnitsBecomePixelsInFloat32DivisionFirst) {
     };
     for (const PixelCase& c : cases) {
         Settings.MenuSize = c.menuSize;
-        EXPECT_EQ(MenuPixelX(c.layoutUnits), c.pixel) << c.layoutUnits << " units at MenuSize " << c.menuSize;
+        MenuState.MenuX = c.layoutUnits - 10;  // column 1 stands 10 units from the menu's origin
+        ClearScreen();
+        DrawTopRow("top", 0);
+        const auto shown = Screen();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].x, c.pixel) << c.layoutUnits << " units at MenuSize " << c.menuSize;
     }
 }
 

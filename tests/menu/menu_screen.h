@@ -1,6 +1,7 @@
 // What the menu put on the simulated screen in the last frame: one entry per
-// menu string, read from the five font draws that make it (four black
-// outline copies, then the text in its colour).
+// menu string. The Direct3D-font build draws each with five font draws (four
+// black outline copies, then the text in its colour); the game-font build
+// prints each once through the game's font routines, edged in black.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,11 +14,11 @@
 
 struct MenuText {
     std::string text;
-    int x = 0, y = 0;
+    int x = 0, y = 0;  // pixels
     std::uint32_t color = 0;
 };
 
-inline std::vector<MenuText> MenuTexts(const sim::Game& game) {
+inline std::vector<MenuText> DirectFontTexts(const sim::Game& game) {
     constexpr std::uint32_t kOutline = 0xFF000000;
     struct Offset {
         int dx, dy;
@@ -37,6 +38,25 @@ inline std::vector<MenuText> MenuTexts(const sim::Game& game) {
         texts.push_back({top.text, top.x, top.y, top.argb});
     }
     return texts;
+}
+
+inline std::vector<MenuText> GameFontTexts(const sim::Game& game) {
+    std::vector<MenuText> texts;
+    for (const sim::GamePrintEntry& print : game.FramePrints()) {
+        if (!print.byFontRoutines) continue;
+        if (print.font.edge != 1 || print.font.dropColor != 0xFF000000u)
+            ADD_FAILURE() << "\"" << print.text << "\" lacks the black edge";
+        if (print.pixelX != static_cast<float>(static_cast<int>(print.pixelX)) ||
+            print.pixelY != static_cast<float>(static_cast<int>(print.pixelY)))
+            ADD_FAILURE() << "\"" << print.text << "\" is not on a whole pixel";
+        texts.push_back({print.text, static_cast<int>(print.pixelX), static_cast<int>(print.pixelY), print.font.color});
+    }
+    return texts;
+}
+
+inline std::vector<MenuText> MenuTexts(const sim::Game& game) {
+    return game.PluginLoaded() && game.LoadedBuild() == sim::Build::HostFont ? GameFontTexts(game)
+                                                                              : DirectFontTexts(game);
 }
 
 // The first string drawn with this text.

@@ -55,12 +55,33 @@ struct FontDrawEntry {
     host::FontHandle font = 0;
 };
 
+// The game font's state as its routines last set it; colours ARGB.
+struct GameFontState {
+    int style = 0;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    std::uint32_t color = 0xFFFFFFFF;
+    float fade = 255.0f;
+    float slant = 0.0f;
+    std::uint32_t dropColor = 0xFF000000;
+    int alignment = 1;
+    float wrapX = 0.0f;
+    bool proportional = true;
+    bool background = false, backgroundSecond = false;
+    bool justify = false;
+    int edge = 0;
+};
+
 struct GamePrintEntry {
     enum class Kind { Screen, Corner } kind = Kind::Screen;
     std::string text;
     float x = 0, y = 0;  // screen point, or distances from the right and bottom edges
     float offsetAcross = 0, offsetDown = 0;
     host::GameTextStyle style{};
+    // Prints through the game's font routines: the pixel the game printed at
+    // and the font state it printed with.
+    bool byFontRoutines = false;
+    float pixelX = 0, pixelY = 0;
+    GameFontState font{};
 };
 
 struct FontRecord {
