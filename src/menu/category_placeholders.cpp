@@ -4,7 +4,6 @@
 #include "menu/menu_categories.h"
 
 constinit const CategorySection MiscSection{};
-constinit const CategorySection TrainerSettingsSection{};
 constinit const CategorySection TargetedPedInfoSection{};
 constinit const CategorySection CurrentWeaponInfoSection{};
 constinit const CategorySection ControllerInfoSection{};
