@@ -5,9 +5,4 @@
 
 constinit const CategorySection MiscSection{};
 constinit const CategorySection TargetedPedInfoSection{};
-constinit const CategorySection CurrentWeaponInfoSection{};
 constinit const CategorySection ControllerInfoSection{};
-constinit const CategorySection PlaySoundsSection{};
-constinit const CategorySection CurrentAnimationsSection{};
-constinit const CategorySection WeaponInfoEditorSection{};
-constinit const CategorySection HandlingEditorSection{};

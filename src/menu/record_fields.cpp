@@ -14,6 +14,7 @@ void FormatField(RowText& out, const RecordField& field, GameAddr record) {
     switch (field.kind) {
     case FieldKind::Int8: FormatRow(out, field.format, static_cast<int>(host::Read<std::int8_t>(at))); return;
     case FieldKind::UInt8: FormatRow(out, field.format, static_cast<int>(host::Read<std::uint8_t>(at))); return;
+    case FieldKind::Int16: FormatRow(out, field.format, static_cast<int>(host::Read<std::int16_t>(at))); return;
     case FieldKind::UInt16: FormatRow(out, field.format, static_cast<int>(host::Read<std::uint16_t>(at))); return;
     case FieldKind::Int32: FormatRow(out, field.format, static_cast<int>(host::Read<std::int32_t>(at))); return;
     case FieldKind::Float: FormatRow(out, field.format, static_cast<double>(host::Read<float>(at))); return;
@@ -57,6 +58,7 @@ void StepField(const RecordField& field, GameAddr record, std::int32_t direction
     switch (field.kind) {
     case FieldKind::Int8: StepWhole<std::int8_t>(at, direction); return;
     case FieldKind::UInt8: StepWhole<std::uint8_t>(at, direction); return;
+    case FieldKind::Int16: StepWhole<std::int16_t>(at, direction); return;
     case FieldKind::UInt16: StepWhole<std::uint16_t>(at, direction); return;
     case FieldKind::Int32: host::Write<std::int32_t>(at, WrappingAdd(host::Read<std::int32_t>(at), direction)); return;
     case FieldKind::Float: host::Write<float>(at, SteppedFloat(host::Read<float>(at), direction, step)); return;

@@ -9,7 +9,7 @@
 #include "host/game_addr.h"
 #include "menu/row_text.h"
 
-enum class FieldKind { Int8, UInt8, UInt16, Int32, Float };
+enum class FieldKind { Int8, UInt8, Int16, UInt16, Int32, Float };
 
 // How a float field adds its step.
 enum class FloatSum {

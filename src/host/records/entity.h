@@ -38,6 +38,13 @@ constexpr int kWeaponSlotCount = 13;
 constexpr std::uint32_t kWeaponSlotType = 0x00;       // int32, within a slot record
 constexpr std::uint32_t kWeaponSlotTotalAmmo = 0x0C;  // int32, within a slot record
 constexpr std::uint32_t kCurrentWeaponSlot = 0x718;  // byte
+constexpr std::uint32_t kWeaponSlotState = 0x04;      // int32, within a slot record: 0 READY .. 4
+constexpr std::uint32_t kWeaponSlotClipAmmo = 0x08;   // int32, within a slot record
+constexpr std::uint32_t kWeaponSlotNextShotTime = 0x10;  // int32, within a slot record
+constexpr std::uint32_t kWeaponSlotUnknownBytes = 0x14;  // four signed bytes, within a slot record
+constexpr std::uint32_t kDelayedWeapon = 0x710;       // int32 weapon type
+constexpr std::uint32_t kAccuracy = 0x71A;            // byte
+constexpr std::uint32_t kMoney = 0x756;               // int16
 }  // namespace ped
 
 namespace vehicle {
