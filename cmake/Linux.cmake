@@ -21,8 +21,9 @@ target_compile_definitions(orvex_sim PUBLIC ${ORVEX_HOST_API_DEFINE})
 target_link_libraries(orvex_sim PUBLIC ${CMAKE_DL_LIBS})
 
 # The Direct3D-font build's own files, for tests that drive the menu code
-# in-process rather than through a loaded plug-in.
-add_library(orvex_direct3d_files STATIC ${ORVEX_DIRECT3D_SOURCES})
+# in-process rather than through a loaded plug-in; object files, since the
+# shared code calls into them (the font entries of the menu).
+add_library(orvex_direct3d_files OBJECT ${ORVEX_DIRECT3D_SOURCES})
 target_link_libraries(orvex_direct3d_files PUBLIC orvex_shared)
 target_compile_options(orvex_direct3d_files PRIVATE -fvisibility=hidden -fno-gnu-unique)
 

@@ -14,6 +14,7 @@
 #include "actions/time_weather_actions.h"
 #include "actions/vehicle_actions.h"
 #include "actions/weapon_actions.h"
+#include "actions/weapon_info_edits.h"
 #include "catalogues/weather_names.h"
 #include "state/settings.h"
 #include "menu/list_window.h"
@@ -87,16 +88,16 @@ constexpr PageAction kPageActions[kPageCodeCount] = {
     nullptr,             // 57 Misc > "HUD Colors"
     nullptr,             // 58 Misc > "Fun"
     nullptr,             // 59 Misc > "Fun"
-    nullptr,             // 60 Current Weapon Info > "State: %s"
-    nullptr,             // 61 Current Weapon Info > "Type: %s"
+    RunWeaponStateChoice,   // 60 Current Weapon Info > "State: %s"
+    RunHeldWeaponType,      // 61 Current Weapon Info > "Type: %s"
     nullptr,             // 62 no page
     nullptr,             // 63 Misc > "Cutscene Input"
     nullptr,             // 64 Misc > "Cutscene List"
-    nullptr,             // 65 Weapon Info Editor > "Select Weapon"
-    nullptr,             // 66 Weapon Info Editor > "Select Skill"
-    nullptr,             // 67 Weapon Info Editor > "Edit Flags"
+    RunSelectEditedWeapon,  // 65 Weapon Info Editor > "Select Weapon"
+    RunSelectEditedSkill,   // 66 Weapon Info Editor > "Select Skill"
+    RunToggleWeaponFlag,    // 67 Weapon Info Editor > "Edit Flags"
     nullptr,             // 68 Misc > "Cheats"
-    nullptr,             // 69 Handling Editor > "Select Car", "Input Car"
+    RunSelectHandlingCar,   // 69 Handling Editor > "Select Car", "Input Car"
 };
 
 // Last positions of the list windows whose range does not depend on the game

@@ -135,4 +135,11 @@ constexpr std::uint16_t kSetObjectQuaternion = 0x07C4; // object, x, y, z, w
 constexpr std::uint16_t kMarkPoint = 0x03A1;           // x, y, z, 1.0: a marker there for this frame
 constexpr std::uint16_t kGroundHeight = 0x02CE;        // x, y, z; gives the ground's z below the point
 
+// Sounds and animations of the information pages.
+constexpr std::uint16_t kLoadSound = 0x03CF;          // slot, sound number
+constexpr std::uint16_t kSoundLoaded = 0x03D0;        // slot; condition
+constexpr std::uint16_t kPlaySound = 0x03D1;          // slot
+constexpr std::uint16_t kPedPlaysAnimation = 0x0611;  // ped, animation name; condition
+constexpr std::uint16_t kAnimationTime = 0x0613;      // ped, animation name; gives the time
+
 }  // namespace cmd

@@ -115,4 +115,10 @@ ORVEX_HOST_API void RemoveEntityFromWorld(GameAddr entity);
 constexpr std::uint32_t kDestroyMethodSlot = 0;
 ORVEX_HOST_API void DestroyEntity(GameAddr entity);
 
+// The index of a handling entry by its identifier, looked up in the handling
+// data record. The game answers any number for an identifier it does not
+// know; only an index inside the table names an entry.
+constexpr GameAddr kHandlingIndexRoutine = 0x6F4FD0;
+ORVEX_HOST_API std::int32_t HandlingIndex(GameAddr handlingData, const char* identifier);
+
 }  // namespace host

@@ -4,11 +4,5 @@
 #include "menu/menu_categories.h"
 
 constinit const CategorySection MiscSection{};
-constinit const CategorySection TrainerSettingsSection{};
 constinit const CategorySection TargetedPedInfoSection{};
-constinit const CategorySection CurrentWeaponInfoSection{};
 constinit const CategorySection ControllerInfoSection{};
-constinit const CategorySection PlaySoundsSection{};
-constinit const CategorySection CurrentAnimationsSection{};
-constinit const CategorySection WeaponInfoEditorSection{};
-constinit const CategorySection HandlingEditorSection{};

@@ -44,7 +44,7 @@ struct EditValuesRecord {
     std::int32_t ClockHour = 0;
     std::int32_t ClockMinute = 0;
     double Timescale = 1.0;
-    char HandlingCarName[64] = "ADMIRAL";
+    const char* HandlingCarName = "ADMIRAL";  // a handling name, or a typed buffer itself
     GameAddr EditedWeaponInfo = 0;  // 0: not available
     std::int32_t EditedWeaponType = 22;
     std::int32_t EditedWeaponSkill = 0;

@@ -27,8 +27,8 @@ TEST_F(DispatchTest, CodesWithoutAnActionDoNothing) {
     const GameAddr car = PlayerInNewVehicle();
     for (std::int32_t code : {-1, 47, 62, 9999992, 70, -7}) {
         SCOPED_TRACE(code);
-        // "Handling Editor" has no pages yet: its frame leaves the code as it is.
-        OpenMenuAt(2, 18, 0, 0);
+        // A value row of the "Weapon Info Editor" leaves the code as it is.
+        OpenMenuAt(2, 17, 2, 0);
         Menu().ActivePage = code;
         ASSERT_NO_THROW(game.Tap({vk::Numpad5}));
         EXPECT_EQ(Menu().ActivePage, code);

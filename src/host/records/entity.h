@@ -46,6 +46,11 @@ constexpr std::uint32_t kAccuracyWord = 0x719;        // 16 bits over +0x719 and
 constexpr std::uint32_t kCombatByte = 0x72C;          // byte the hard mode and the tag ped set
 constexpr std::uint32_t kMoney = 0x756;               // int16
 constexpr std::int32_t kHeadBone = 6;
+constexpr std::uint32_t kWeaponSlotClipAmmo = 0x08;   // int32, within a slot record
+constexpr std::uint32_t kWeaponSlotNextShotTime = 0x10;  // int32, within a slot record
+constexpr std::uint32_t kWeaponSlotUnknownBytes = 0x14;  // four signed bytes, within a slot record
+constexpr std::uint32_t kDelayedWeapon = 0x710;       // int32 weapon type
+constexpr std::uint32_t kAccuracy = 0x71A;            // byte
 }  // namespace ped
 
 namespace vehicle {

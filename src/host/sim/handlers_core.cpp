@@ -1,6 +1,7 @@
 // The player, messages, weapon data and the cheat-code test.
 #include "host/records/game_globals.h"
 #include "host/routines.h"
+#include "host/sim/edited_records.h"
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
 #include "host/sim/handler_groups.h"
@@ -15,9 +16,11 @@ constexpr std::uint32_t kWeaponInfoSize = 0x70;
 constexpr int kWeaponInfoCount = 80;
 
 // Skilled weapons (22..32) keep their poor, pro and special records after the
-// 47 standard ones.
+// 47 standard ones. The two types past the standard ones (47 and 48, no real
+// weapon) give the records that follow, as the game's own lookup does.
+constexpr std::int64_t kLastListedWeaponType = 48;
 int WeaponInfoIndex(std::int64_t type, std::int64_t skill) {
-    if (type < 0 || type > 46) throw GameFault("weapon information of unknown weapon type " + std::to_string(type));
+    if (type < 0 || type > kLastListedWeaponType) throw GameFault("weapon information of unknown weapon type " + std::to_string(type));
     if (type < 22 || type > 32 || skill == 1) return static_cast<int>(type);
     if (skill < 0 || skill > 3) throw GameFault("weapon information of unknown skill " + std::to_string(skill));
     const int base = skill == 0 ? 47 : skill == 2 ? 58 : 69;
@@ -52,5 +55,24 @@ void RegisterCoreHandlers(Game& game) {
 const HandlerGroupRegistration kCoreHandlers(RegisterCoreHandlers);
 
 }  // namespace
+
+const std::vector<WeaponInfoSlot>& WeaponInfoSlots() {
+    static const std::vector<WeaponInfoSlot> slots = [] {
+        std::vector<WeaponInfoSlot> all;
+        for (std::int32_t index = 0; index < kWeaponInfoCount; ++index) {
+            const GameAddr record = kWeaponInfoTable + kWeaponInfoSize * static_cast<std::uint32_t>(index);
+            if (index < 47) all.push_back({record, index, 1});
+            else all.push_back({record, 22 + (index - 47) % 11, (index - 47) / 11 == 0 ? 0 : (index - 47) / 11 + 1});
+        }
+        return all;
+    }();
+    return slots;
+}
+
+bool WeaponInfoHoldsValues(const Game& game, GameAddr record) {
+    for (std::uint32_t offset = 0; offset < kWeaponInfoSize; ++offset)
+        if (game.Mem().Get<std::uint8_t>(record + offset) != 0) return true;
+    return false;
+}
 
 }  // namespace sim

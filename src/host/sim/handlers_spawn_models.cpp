@@ -10,6 +10,7 @@
 
 #include "host/routines.h"
 #include "host/sim/game.h"
+#include "host/sim/data_tables.h"
 #include "host/sim/game_fault.h"
 #include "host/sim/handler_groups.h"
 #include "host/sim/spawn_models.h"
@@ -35,34 +36,15 @@ struct ModelNames {
     std::map<int, std::string> byNumber;  // the first name of each model
 };
 
-std::vector<std::vector<std::string>> ReadTable(const std::string& file) {
-    const std::string path = std::string(ORVEX_DATA_DIR) + "/" + file;
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("the simulated game cannot read " + path);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    std::getline(in, line);  // column names
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::vector<std::string> cells;
-        std::istringstream cellsIn(line);
-        std::string cell;
-        while (std::getline(cellsIn, cell, '\t')) cells.push_back(cell);
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
-
 ModelNames LoadModelNames() {
     ModelNames names;
-    for (const auto& row : ReadTable("object-models.tsv")) {
+    for (const auto& row : ReadDataTable("object-models.tsv")) {
         const int model = std::stoi(row.at(2));
         names.numbers.emplace(Lower(row.at(1)), model);
         names.byNumber.emplace(model, Lower(row.at(1)));
         names.known.insert(model);
     }
-    for (const auto& row : ReadTable("ped-models.tsv")) {
+    for (const auto& row : ReadDataTable("ped-models.tsv")) {
         const int model = std::stoi(row.at(0));
         // The data file names model 0 "null"; the running game calls it "player".
         names.numbers.emplace(model == kPlayerModel ? "player" : Lower(row.at(1)), model);

@@ -186,6 +186,11 @@ void DestroyEntity(GameAddr entity) {
     Game::Current().CallRoutine(sim::EntityMethodKey(kDestroyMethodSlot), {Value::OfInt(entity), Value::OfInt(1)});
 }
 
+std::int32_t HandlingIndex(GameAddr handlingData, const char* identifier) {
+    return static_cast<std::int32_t>(
+        Game::Current().CallRoutine(kHandlingIndexRoutine, {Value::OfInt(handlingData), Value::OfText(identifier)}).i);
+}
+
 }  // namespace host
 
 // Files and failures: the simulated game counts the plug-in's file reads and

@@ -164,4 +164,10 @@ void DestroyEntity(GameAddr entity) {
     MethodOf<Routine>(entity, kDestroyMethodSlot)(PointerAt(entity), 1);
 }
 
+std::int32_t HandlingIndex(GameAddr handlingData, const char* identifier) {
+    // A method of the handling data record.
+    using Routine = std::int32_t(__thiscall*)(void* handlingData, const char* identifier);
+    return RoutineAt<Routine>(kHandlingIndexRoutine)(PointerAt(handlingData), identifier);
+}
+
 }  // namespace host
