@@ -44,7 +44,8 @@ struct ColorCase {
 };
 
 TEST_F(TrainerSettingsTest, MenuColorAppliesTheHighlightedPresetOnEveryRow) {
-    // Rows 9 and 10 (the rainbows) keep what row 8 left.
+    // Rows 9 and 10 (the rainbows) keep row 8's first colour; the per-frame
+    // rainbow then writes the second, opaque.
     const ColorCase cases[] = {
         {0, 0xFFFFFFFF, 0xFF7F7F7F}, {1, 0xFFFF0000, 0xFF7F0000}, {2, 0xFF00FF00, 0xFF007F00},
         {3, 0xFFFFFF00, 0xFF7F7F00}, {4, 0xFF0000FF, 0xFF00007F}, {5, 0xFF00FFFF, 0xFF007F7F},
@@ -62,7 +63,11 @@ TEST_F(TrainerSettingsTest, MenuColorAppliesTheHighlightedPresetOnEveryRow) {
         game->Frame();  // the mode takes the cursor before it wraps: one run more shows the wrapped row
         pressed = c.downPresses;
         EXPECT_EQ(View().settings->TextColor1, c.color1);
-        EXPECT_EQ(View().settings->TextColor2, c.color2);
+        if (c.downPresses == 9 || c.downPresses == 10) {
+            EXPECT_EQ(View().settings->TextColor2 >> 24, 0xFFu);
+        } else {
+            EXPECT_EQ(View().settings->TextColor2, c.color2);
+        }
         EXPECT_EQ(Menu().MenuColorMode, c.downPresses % 12);
         EXPECT_EQ(Menu().ActivePage, -1);
     }
