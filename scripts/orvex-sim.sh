@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Linux build and runs orvex-sim with the given options
-# (default: open the menu with F7 and print what the game saw).
+# (default: open the menu with F7 and print what the game saw). Relative
+# paths among the options mean paths from the caller's directory.
 set -euo pipefail
+export ORVEX_SIM_CWD="${ORVEX_SIM_CWD:-$PWD}"
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh >&2

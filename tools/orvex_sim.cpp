@@ -1,11 +1,15 @@
 // orvex-sim: loads a plug-in into the simulated game, plays a key script and
 // prints what the game saw.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "host/sim/game_fault.h"
 #include "host/sim/key_script.h"
 #include "host/sim/radar_traces.h"
+#include "scenario.h"
 #include "sim_report.h"
 
 namespace {
@@ -22,23 +27,48 @@ constexpr int kUsageError = 2;
 constexpr int kGameFault = 3;
 
 const char* const kUsage =
-    "usage: orvex-sim [--build orvex|hostfont] [--dir DIR] [--alt-draw] [--keys SCRIPT] [--json] [--png FILE]\n"
-    "                 [--module NAME]... [--waypoint X,Y,Z]\n"
-    "                 [--asi FILE] [--unsupported-build]\n"
-    "  --asi FILE           run a real 32-bit plug-in library (.asi) under x86 emulation\n"
-    "  --unsupported-build  a game build the plug-in does not know\n";
+    "usage: orvex-sim [--build orvex|hostfont] [--dir DIR] [--alt-draw] [--keys SCRIPT] [--keys-file FILE] [--json]\n"
+    "                 [--png FILE] [--module NAME]... [--waypoint X,Y,Z] [--scenario FILE]\n"
+    "                 [--asi FILE] [--unsupported-build]\n";
+
+const char* const kHelp =
+    "Loads the plug-in into the simulated game, plays a key script and prints what the game saw.\n"
+    "The settings come from Orvex.ini in --dir (a fresh directory without one when --dir is left out).\n"
+    "\n"
+    "  --build orvex|hostfont  the deliverable to load (orvex)\n"
+    "  --dir DIR               the game's directory: Orvex.ini and the plug-in's files\n"
+    "  --alt-draw              the game also runs the second drawing pass\n"
+    "  --keys SCRIPT           the key script (below)\n"
+    "  --keys-file FILE        the key script from a file (words separated by spaces or lines)\n"
+    "  --json                  the report as JSON\n"
+    "  --png FILE              the last frame's screen as a picture\n"
+    "  --module NAME           a module loaded in the game before the plug-in (repeatable)\n"
+    "  --waypoint X,Y,Z        a map waypoint\n"
+    "  --scenario FILE         the world before the first frame, a JSON file (see README)\n"
+    "  --asi FILE              run a real 32-bit plug-in library (.asi) under x86 emulation\n"
+    "  --unsupported-build     a game build the plug-in does not know\n"
+    "Relative paths resolve against the caller's directory ($ORVEX_SIM_CWD when set).\n"
+    "\n"
+    "Key script: one frame per word. A+B keys down together; . a frame without keys;\n"
+    "KEY*N held for N frames; KEYxN N separate presses; KEY_DOWN / KEY_UP hold and release a key\n"
+    "across the following words (no frame of their own); DEVICE_RESET a loss and reset of the\n"
+    "graphics device. Alt is MENU, Backspace BACK, Enter RETURN; LSHIFT/RSHIFT, LCONTROL/RCONTROL\n"
+    "and LMENU/RMENU also count as SHIFT, CONTROL and MENU.\n"
+    "Key names:";
 
 struct Options {
     sim::Build build = sim::Build::Orvex;
     std::string dir;
     bool altDraw = false;
     std::string keys;
+    std::string keysFile;  // a script too long for the command line
     bool json = false;
     std::string png;
     std::vector<std::string> modules;  // loaded in the game before the plug-in
     std::optional<sim::Vec3> waypoint;
     std::string asi;
     bool unsupportedBuild = false;
+    std::string scenario;  // a JSON file: the world before the first frame
 };
 
 // "X,Y,Z": three numbers, nothing else.
@@ -48,6 +78,22 @@ sim::Vec3 ParsePoint(const std::string& text) {
     if (std::sscanf(text.c_str(), "%f,%f,%f%c", &point.x, &point.y, &point.z, &rest) != 3)
         throw std::invalid_argument("--waypoint needs X,Y,Z, not \"" + text + "\"");
     return point;
+}
+
+// A relative path means one in the caller's directory: the launcher script
+// changes directory and passes the caller's in ORVEX_SIM_CWD.
+std::string FromCaller(const std::string& path) {
+    const char* caller = std::getenv("ORVEX_SIM_CWD");
+    if (path.empty() || path[0] == '/' || !caller || !*caller) return path;
+    return std::string(caller) + "/" + path;
+}
+
+std::string ReadKeysFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::invalid_argument("cannot read the keys file " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 int UsageError(const std::string& message) {
@@ -74,6 +120,8 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
             options.altDraw = true;
         } else if (arg == "--keys") {
             options.keys = value("--keys");
+        } else if (arg == "--keys-file") {
+            options.keysFile = value("--keys-file");
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--png") {
@@ -86,12 +134,25 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
             options.asi = value("--asi");
         } else if (arg == "--unsupported-build") {
             options.unsupportedBuild = true;
+        } else if (arg == "--scenario") {
+            options.scenario = value("--scenario");
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
+            for (const std::string& name : sim::KeyNames()) std::printf(" %s", name.c_str());
+            std::fputs("\n", stdout);
             std::exit(0);
         } else {
             return "unknown option \"" + arg + "\"";
         }
+    }
+    for (std::string* path : {&options.dir, &options.png, &options.keysFile, &options.scenario})
+        *path = FromCaller(*path);
+    if (!options.dir.empty() && !std::filesystem::is_directory(options.dir))
+        return "--dir " + options.dir + " is no directory";
+    if (!options.keysFile.empty()) {
+        if (!options.keys.empty()) return "--keys and --keys-file cannot both be given";
+        options.keys = ReadKeysFile(options.keysFile);
     }
     return {};
 }
@@ -113,6 +174,17 @@ int main(int argc, char** argv) {
         sim::Game game;
         if (!options.dir.empty()) game.SetDataDirectory(options.dir);
         game.SetAltDraw(options.altDraw);
+        if (!options.scenario.empty()) {
+            try {
+                const nlohmann::json scenario = ReadScenarioFile(options.scenario);
+                // The settings text goes into the data directory: never over a file of the caller's.
+                if (ScenarioHasSettings(scenario) && !options.dir.empty())
+                    throw ScenarioError("settings: cannot be used with --dir (it would overwrite Orvex.ini there)");
+                ApplyScenario(game, scenario);
+            } catch (const ScenarioError& e) {
+                return UsageError("scenario " + options.scenario + ": " + e.what());
+            }
+        }
         for (const std::string& module : options.modules) game.LoadModule(module);
         if (options.waypoint) sim::PlaceWaypoint(game, *options.waypoint);
         game.SetSupportedBuild(!options.unsupportedBuild);

@@ -7,6 +7,8 @@
 #include "host/sim/game_fault.h"
 #include "host/sim/plugin_view.h"
 #include "report_fields.h"
+#include "routine_names.h"
+#include "utf8_escape.h"
 
 using nlohmann::json;
 
@@ -58,16 +60,42 @@ json EntityJson(const sim::Game& game, GameAddr entity, sim::Pool pool) {
 
 }  // namespace
 
+// The orvex build draws each text five times: four black copies one pixel
+// left, right, above and below, then the text itself. Marks the copies.
+std::vector<bool> OutlineCopies(const std::vector<sim::FontDrawEntry>& draws) {
+    constexpr int kOffsets[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    std::vector<bool> outline(draws.size(), false);
+    for (std::size_t i = 0; i + 4 < draws.size(); ++i) {
+        const sim::FontDrawEntry& text = draws[i + 4];
+        bool copies = true;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const sim::FontDrawEntry& copy = draws[i + k];
+            copies = copies && copy.text == text.text && copy.argb == 0xFF000000 && copy.altPass == text.altPass &&
+                     copy.x == text.x + kOffsets[k][0] && copy.y == text.y + kOffsets[k][1];
+        }
+        if (copies) std::fill(outline.begin() + static_cast<long>(i), outline.begin() + static_cast<long>(i) + 4, true);
+    }
+    return outline;
+}
+
+const char* PassName(bool altPass) { return altPass ? "alt-draw" : "draw"; }
+
 json ScreenJson(const sim::Game& game) {
     json screen = json::array();
-    for (const sim::FontDrawEntry& draw : game.FrameDraws())
-        screen.push_back({{"text", draw.text}, {"x", draw.x}, {"y", draw.y}, {"color", Argb(draw.argb)}});
+    const std::vector<bool> outline = OutlineCopies(game.FrameDraws());
+    for (std::size_t i = 0; i < game.FrameDraws().size(); ++i) {
+        const sim::FontDrawEntry& draw = game.FrameDraws()[i];
+        screen.push_back({{"text", draw.text}, {"x", draw.x}, {"y", draw.y}, {"color", Argb(draw.argb)},
+                          {"print", nullptr}, {"pass", PassName(draw.altPass)}, {"outline", outline[i]}});
+    }
     for (const sim::GamePrintEntry& print : game.FramePrints()) {
         screen.push_back({{"text", print.text},
                           {"x", print.x},
                           {"y", print.y},
                           {"color", Argb(print.style.color)},
-                          {"print", print.kind == sim::GamePrintEntry::Kind::Screen ? "screen" : "corner"}});
+                          {"print", print.kind == sim::GamePrintEntry::Kind::Screen ? "screen" : "corner"},
+                          {"pass", PassName(print.altPass)},
+                          {"outline", false}});
     }
     return screen;
 }
@@ -154,17 +182,62 @@ json CommandsJson(const sim::Game& game) {
         json args = json::array(), outputs = json::array();
         for (const sim::Value& v : entry.args) args.push_back(ValueJson(v));
         for (const sim::Value& v : entry.outputs) outputs.push_back(ValueJson(v));
-        commands.push_back(
-            {{"opcode", sim::Hex(entry.opcode, 4)}, {"args", args}, {"outputs", outputs}, {"result", entry.result}});
+        commands.push_back({{"opcode", sim::Hex(entry.opcode, 4)},
+                            {"args", args},
+                            {"outputs", outputs},
+                            {"result", entry.result},
+                            {"frame", entry.frame}});
     }
     return commands;
 }
 
+json RoutinesJson(const sim::Game& game) {
+    json routines = json::array();
+    for (const sim::RoutineLogEntry& entry : game.RoutineLog()) {
+        json args = json::array();
+        for (const sim::Value& v : entry.args) args.push_back(ValueJson(v));
+        const char* name = RoutineName(entry.address);
+        routines.push_back({{"frame", entry.frame},
+                            {"address", sim::Hex(entry.address)},
+                            {"name", name ? json(name) : json(nullptr)},
+                            {"args", args},
+                            {"result", ValueJson(entry.result)}});
+    }
+    return routines;
+}
+
+// Up to four bytes as the little-endian number they hold, longer writes as
+// their bytes in hex.
+json WritesJson(const sim::Game& game) {
+    json writes = json::array();
+    for (const sim::WriteLogEntry& entry : game.WriteLog()) {
+        json value;
+        if (entry.bytes.size() <= 4) {
+            std::uint32_t number = 0;
+            for (std::size_t i = entry.bytes.size(); i-- > 0;) number = number << 8 | entry.bytes[i];
+            value = number;
+        } else {
+            std::string hex;
+            for (std::uint8_t byte : entry.bytes) hex += sim::Hex(byte, 2).substr(2);
+            value = hex;
+        }
+        writes.push_back({{"frame", entry.frame},
+                          {"address", sim::Hex(entry.address)},
+                          {"size", entry.bytes.size()},
+                          {"value", value}});
+    }
+    return writes;
+}
+
 json RunReportJson(const sim::Game& game) {
-    return {
+    json report = {
         {"screen", ScreenJson(game)},     {"messages", MessagesJson(game)}, {"world", WorldJson(game)},
         {"state", StateJson(game)},       {"commands", CommandsJson(game)},
     };
+    report["routines"] = RoutinesJson(game);
+    report["writes"] = WritesJson(game);
+    EscapeInvalidUtf8(report);
+    return report;
 }
 
 std::string RunReportText(const sim::Game& game) {
@@ -176,6 +249,20 @@ std::string RunReportText(const sim::Game& game) {
         out << "  " << print.x << " " << print.y << " " << Argb(print.style.color) << " " << print.text << "\n";
     out << "messages:\n";
     for (const sim::MessageLogEntry& message : game.Messages()) out << "  " << message.text << "\n";
+    const GameAddr player = game.PlayerPed();
+    const sim::Vec3 at = game.Position(player);
+    out << "world:\n  player " << game.HandleOf(player) << " at " << at.x << " " << at.y << " " << at.z
+        << " heading " << game.HeadingDegrees(player);
+    if (const GameAddr car = game.VehicleOfPed(player)) out << " in vehicle " << game.HandleOf(car);
+    out << "\n  peds " << game.Entities(sim::Pool::Ped).size() << ", vehicles "
+        << game.Entities(sim::Pool::Vehicle).size() << ", objects " << game.Entities(sim::Pool::Object).size() << "\n";
+    out << "commands of frame " << game.FrameNumber() << ":\n";
+    for (const sim::ScriptLogEntry& entry : game.ScriptLog()) {
+        if (entry.frame != game.FrameNumber()) continue;
+        out << "  " << sim::Hex(entry.opcode, 4);
+        for (const sim::Value& v : entry.args) out << " " << v.ToString();
+        out << " -> " << (entry.result ? "true" : "false") << "\n";
+    }
     if (game.PluginLoaded()) {
         const json state = StateJson(game);
         out << "state:\n[Options]\n";

@@ -23,6 +23,7 @@ constexpr std::uint32_t kPlayerInfoVehicle = 0xB0;
 constexpr std::uint32_t kPlayerInfoPed = 0x0;     // the player's ped
 constexpr std::uint32_t kPlayerInfoFlags = 0x38;  // 32-bit flags
 constexpr std::uint32_t kPlayerInfoAlwaysGodBit = 0x10;  // cleared while "Always God Mode" is on
+constexpr std::uint32_t kPlayerInfoMoney = 0xB8;  // int32
 
 // The HUD colour table: 15 entries of four bytes R, G, B, A.
 constexpr GameAddr kHudColorTable = 0xBAB22C;

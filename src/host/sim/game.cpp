@@ -17,6 +17,7 @@
 #include "host/sim/game_fault.h"
 #include "host/sim/handler_groups.h"
 #include "host/sim/key_script.h"
+#include "host/virtual_keys.h"
 #include "host/sim/plugin_view.h"
 #include "host/sim/spawn_models.h"
 
@@ -164,7 +165,11 @@ void Game::Frame() {
     framePrints_.clear();
     FireEvent(host::GameEvent::Frame);
     FireEvent(host::GameEvent::Draw);
-    if (altDraw_) FireEvent(host::GameEvent::AltDraw);
+    if (altDraw_) {
+        inAltPass_ = true;
+        FireEvent(host::GameEvent::AltDraw);
+        inAltPass_ = false;
+    }
 }
 
 void Game::Frames(int count) {
@@ -212,8 +217,31 @@ bool Game::EventHooked(host::GameEvent event) const { return hooked_[static_cast
 
 // --- keys ---
 
+namespace {
+
+// The game's key state counts a left or right Shift, Ctrl or Alt as the
+// generic key too; 0 for every other key.
+int GenericOf(int vk) {
+    switch (vk) {
+    case vk::LShift: case vk::RShift: return vk::Shift;
+    case vk::LControl: case vk::RControl: return vk::Control;
+    case vk::LMenu: case vk::RMenu: return vk::Menu;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+bool Game::KeyHeld(int vk) const {
+    if (keys_[vk].held) return true;
+    for (int side = 0; side < 256; ++side)
+        if (keys_[side].held && GenericOf(side) == vk) return true;
+    return false;
+}
+
 void Game::Press(int vk) {
     if (vk < 0 || vk > 255) return;
+    if (const int generic = GenericOf(vk); generic && !KeyHeld(generic)) keys_[generic].pending = true;
     if (!keys_[vk].held) keys_[vk].pending = true;
     keys_[vk].held = true;
 }
@@ -226,7 +254,7 @@ void Game::Release(int vk) {
 std::uint16_t Game::QueryKey(int vk) {
     if (vk < 0 || vk > 255) return 0;
     KeyState& key = keys_[vk];
-    std::uint16_t state = key.held ? 0x8000 : 0;
+    std::uint16_t state = KeyHeld(vk) ? 0x8000 : 0;
     if (key.pending) state |= 1;
     key.pending = false;
     return state;
@@ -239,10 +267,24 @@ void Game::Tap(std::initializer_list<int> keys) {
 }
 
 void Game::PlayKeys(const std::string& script) {
+    std::set<int> holding;  // keys a KEY_DOWN word holds: a tap leaves them down
     for (const KeyStep& step : ParseKeyScript(script)) {
+        for (int vk : step.release) {
+            Release(vk);
+            holding.erase(vk);
+        }
+        for (int vk : step.hold) {
+            Press(vk);
+            holding.insert(vk);
+        }
+        if (step.deviceReset) {
+            FireEvent(host::GameEvent::DeviceLost);
+            FireEvent(host::GameEvent::DeviceReset);
+        }
         for (int vk : step.keys) Press(vk);
         for (int i = 0; i < step.frames; ++i) Frame();
-        for (int vk : step.keys) Release(vk);
+        for (int vk : step.keys)
+            if (!holding.count(vk)) Release(vk);
     }
 }
 
@@ -480,6 +522,7 @@ bool Game::RunCall(ScriptCall& call) {
     entry.args = call.LoggedInputs();
     entry.result = found->second(*this, call);
     entry.outputs = call.LoggedOutputs();
+    entry.frame = frame_;
     scriptLog_.push_back(std::move(entry));
     return scriptLog_.back().result;
 }
@@ -487,8 +530,17 @@ bool Game::RunCall(ScriptCall& call) {
 Value Game::CallRoutine(GameAddr address, std::vector<Value> args) {
     auto found = routineHandlers_.find(address);
     if (found == routineHandlers_.end()) throw GameFault("no handler for the game routine at " + Hex(address));
-    routineLog_.push_back({address, args});
-    return found->second(*this, args);
+    const std::size_t logged = routineLog_.size();
+    routineLog_.push_back({address, args, frame_, Value{}});
+    const Value result = found->second(*this, args);
+    routineLog_[logged].result = result;
+    return result;
+}
+
+void Game::PluginWrite(GameAddr address, const void* in, std::uint32_t size) {
+    memory_.Write(address, in, size);
+    const auto* bytes = static_cast<const std::uint8_t*>(in);
+    writeLog_.push_back({frame_, address, std::vector<std::uint8_t>(bytes, bytes + size)});
 }
 
 // --- screen ---
@@ -519,10 +571,13 @@ const FontRecord* Game::Font(host::FontHandle font) const {
 void Game::DrawFontText(host::FontHandle font, const std::string& text, int x, int y, std::uint32_t argb) {
     const FontRecord* record = Font(font);
     if (!record || record->released) throw GameFault("draw with a font that is not held: " + std::to_string(font));
-    frameDraws_.push_back({text, x, y, argb, font});
+    frameDraws_.push_back({text, x, y, argb, font, inAltPass_});
 }
 
-void Game::AddGamePrint(GamePrintEntry entry) { framePrints_.push_back(std::move(entry)); }
+void Game::AddGamePrint(GamePrintEntry entry) {
+    entry.altPass = inAltPass_;
+    framePrints_.push_back(std::move(entry));
+}
 
 // --- logs ---
 
@@ -536,6 +591,7 @@ int Game::FileReads(const std::string& name) const {
 void Game::ClearLogs() {
     scriptLog_.clear();
     routineLog_.clear();
+    writeLog_.clear();
     messages_.clear();
 }
 

@@ -35,11 +35,21 @@ struct ScriptLogEntry {
     std::vector<Value> args;     // inputs, entities as the game's handles
     std::vector<Value> outputs;  // what the command gave back
     bool result = false;
+    int frame = 0;
 };
 
 struct RoutineLogEntry {
     GameAddr address = 0;
     std::vector<Value> args;
+    int frame = 0;
+    Value result{};
+};
+
+// One write of the plug-in to game memory, through the host interface.
+struct WriteLogEntry {
+    int frame = 0;
+    GameAddr address = 0;
+    std::vector<std::uint8_t> bytes;
 };
 
 struct MessageLogEntry {
@@ -53,6 +63,7 @@ struct FontDrawEntry {
     int x = 0, y = 0;
     std::uint32_t argb = 0;
     host::FontHandle font = 0;
+    bool altPass = false;  // drawn in the alt-draw pass
 };
 
 // The game font's state as its routines last set it; colours ARGB.
@@ -82,6 +93,7 @@ struct GamePrintEntry {
     bool byFontRoutines = false;
     float pixelX = 0, pixelY = 0;
     GameFontState font{};
+    bool altPass = false;  // printed in the alt-draw pass
 };
 
 struct FontRecord {
@@ -190,6 +202,7 @@ public:
     void LoadModule(const std::string& name);
     void UnloadModule(const std::string& name);
     bool ModuleLoaded(const std::string& name) const;
+    const std::set<std::string>& Modules() const { return modules_; }  // lower case
     void SetDataDirectory(const std::string& dir);
     const std::string& DataDirectory() const { return dataDir_; }
     void WriteFile(const std::string& name, const std::string& contents) const;
@@ -258,6 +271,9 @@ public:
     // --- logs ---
     const std::vector<ScriptLogEntry>& ScriptLog() const { return scriptLog_; }
     const std::vector<RoutineLogEntry>& RoutineLog() const { return routineLog_; }
+    const std::vector<WriteLogEntry>& WriteLog() const { return writeLog_; }
+    // A write of the plug-in to game memory: made and logged.
+    void PluginWrite(GameAddr address, const void* in, std::uint32_t size);
     const std::vector<MessageLogEntry>& Messages() const { return messages_; }
     void AddMessage(const std::string& text, std::uint32_t timeMs);
     // What the last frame drew (menu font and game font).
@@ -276,11 +292,13 @@ public:
 private:
     bool RunCall(ScriptCall& call);
     void SetUpWorld();
+    bool KeyHeld(int vk) const;  // a left or right modifier holds the generic one
     void RegisterHandlers();
 
     Memory memory_;
     bool supportedBuild_ = true;
     bool altDraw_ = false;
+    bool inAltPass_ = false;
     int frame_ = 0;
     void* library_ = nullptr;
     const PluginView* view_ = nullptr;
@@ -311,6 +329,7 @@ private:
     std::vector<FontRecord> fonts_;
     std::vector<ScriptLogEntry> scriptLog_;
     std::vector<RoutineLogEntry> routineLog_;
+    std::vector<WriteLogEntry> writeLog_;
     std::vector<MessageLogEntry> messages_;
     std::vector<FontDrawEntry> frameDraws_;
     std::vector<GamePrintEntry> framePrints_;

@@ -86,5 +86,6 @@ std::optional<Vec3> Waypoint(const Game& game) {
 }
 
 std::int32_t CurrentInterior(const Game& game) { return game.Mem().Get<std::int32_t>(kCurrentArea); }
+void SetCurrentInterior(Game& game, std::int32_t area) { game.Mem().Set<std::int32_t>(kCurrentArea, area); }
 
 }  // namespace sim

@@ -20,7 +20,7 @@ using sim::Value;
 
 void ReadMemory(GameAddr addr, void* out, std::uint32_t size) { Game::Current().Mem().Read(addr, out, size); }
 
-void WriteMemory(GameAddr addr, const void* in, std::uint32_t size) { Game::Current().Mem().Write(addr, in, size); }
+void WriteMemory(GameAddr addr, const void* in, std::uint32_t size) { Game::Current().PluginWrite(addr, in, size); }
 
 bool RunScriptCommandArgs(std::uint16_t opcode, const ScriptArg* args, std::size_t count) {
     return Game::Current().RunScriptCommand(opcode, args, count);

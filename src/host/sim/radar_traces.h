@@ -22,5 +22,6 @@ std::optional<Vec3> Waypoint(const Game& game);
 // The game's current interior (area) number, as the select-interior command
 // sets it.
 std::int32_t CurrentInterior(const Game& game);
+void SetCurrentInterior(Game& game, std::int32_t area);
 
 }  // namespace sim

@@ -1,0 +1,96 @@
+// Key scripts in the simulated game: separate presses, keys held across
+// words, side modifiers counting as the generic key, device resets, and the
+// nearest names offered for a misspelt key.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "host/sim/game.h"
+#include "host/sim/key_script.h"
+#include "host/virtual_keys.h"
+
+namespace {
+
+TEST(KeyScriptWords, FramesTakenAndKeysLeftHeld) {
+    struct Case {
+        const char* script;
+        int frames;
+        std::set<int> held;  // afterwards
+    };
+    const Case cases[] = {
+        {"F7 NUMPAD2x3", 4, {}},
+        {"LSHIFT_DOWN", 0, {vk::LShift, vk::Shift}},
+        {"LSHIFT_DOWN F7 . LSHIFT_UP", 2, {}},
+        {"RMENU_DOWN F7", 1, {vk::RMenu, vk::Menu}},
+        {"LCONTROL_DOWN+NUMPAD1", 1, {vk::LControl, vk::Control}},
+        {"F7_DOWN F7 NUMPAD2x2", 3, {vk::F7}},  // a tap leaves a held key down
+        {"LSHIFT_DOWN*2", 2, {vk::LShift, vk::Shift}},
+        {"DEVICE_RESET", 0, {}},
+        {"SHIFT_DOWN RSHIFT_DOWN SHIFT_UP", 0, {vk::RShift, vk::Shift}},
+    };
+    for (const Case& c : cases) {
+        sim::Game game;
+        game.PlayKeys(c.script);
+        EXPECT_EQ(game.FrameNumber(), c.frames) << c.script;
+        for (int vk = 1; vk < 256; ++vk)
+            EXPECT_EQ((game.QueryKey(vk) & 0x8000) != 0, c.held.count(vk) == 1) << c.script << " key " << vk;
+    }
+}
+
+TEST(KeyScriptWords, RepeatedPressesAreSeparatePresses) {
+    const std::vector<sim::KeyStep> steps = sim::ParseKeyScript("NUMPAD2x3 W*2");
+    ASSERT_EQ(steps.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(steps[i].keys, std::vector<int>{vk::Numpad2});
+        EXPECT_EQ(steps[i].frames, 1);
+    }
+    EXPECT_EQ(steps[3].frames, 2);
+}
+
+TEST(KeyScriptWords, ASideModifierPressesTheGenericKeyOnce) {
+    sim::Game game;
+    game.Press(vk::LShift);
+    EXPECT_EQ(game.QueryKey(vk::Shift), 0x8001);
+    EXPECT_EQ(game.QueryKey(vk::Shift), 0x8000);
+    game.Press(vk::RShift);  // the generic key was down already: no new press
+    EXPECT_EQ(game.QueryKey(vk::Shift), 0x8000);
+    game.Release(vk::LShift);
+    EXPECT_EQ(game.QueryKey(vk::Shift), 0x8000);
+    game.Release(vk::RShift);
+    EXPECT_EQ(game.QueryKey(vk::Shift), 0);
+    EXPECT_EQ(game.QueryKey(vk::Control), 0);
+}
+
+TEST(KeyScriptWords, BadWordsNameTheWordAndUnknownKeysTheNearestNames) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"NUMPD2", "nearest: NUMPAD2"},
+        {"F7 RCONTRL+NUMPAD1", "nearest: RCONTROL"},
+        {"ALT", "unknown key \"ALT\""},
+        {"NUMPAD2x0", "bad frame count in \"NUMPAD2x0\""},
+        {"NUMPAD2x", "bad frame count"},
+        {"LSHIFT_DOWNN", "unknown key"},
+        {"NOSUCH_UP", "unknown key \"NOSUCH\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            sim::ParseKeyScript(c.script);
+            ADD_FAILURE() << c.script << " was accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.script << ": " << e.what();
+        }
+    }
+}
+
+TEST(KeyScriptWords, KeyNamesAreTheNamesTheScriptsTake) {
+    const std::vector<std::string> names = sim::KeyNames();
+    EXPECT_GT(names.size(), 90u);
+    for (const std::string& name : names) EXPECT_TRUE(sim::KeyCodeByName(name).has_value()) << name;
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// orvex-sim's fuller report and options: frames on the logs, the plug-in's
+// memory writes, one shape for screen entries, escaped bytes, key files,
+// paths from the caller's directory and --help.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/run_command.h"
+
+namespace {
+
+using nlohmann::json;
+
+CommandRun RunSim(const std::string& args, const std::string& env = "") {
+    return RunCommand(env + " " + std::string(ORVEX_SIM_PATH) + " " + args + " 2>&1");
+}
+
+json RunJson(const std::string& args, const std::string& env = "") {
+    const CommandRun run = RunSim("--json " + args, env);
+    EXPECT_EQ(run.status, 0) << run.out;
+    return run.status == 0 ? json::parse(run.out) : json{};
+}
+
+// A directory of the test's own, removed again at the end.
+struct TempDir {
+    TempDir() {
+        char name[] = "/tmp/orvex-sim-report-XXXXXX";
+        path = mkdtemp(name) ? name : "";
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(path + "/" + name, std::ios::binary) << text;
+    }
+    std::string path;
+};
+
+TEST(OrvexSimReport, AHotkeysCommandsRoutinesAndWritesCarryItsFrame) {
+    // The Always God Mode hotkey in the second frame: a message, the player's
+    // information record looked up, its flag bit cleared.
+    const json report = RunJson("--keys '. 0 .'");
+    ASSERT_FALSE(report["commands"].empty());
+    for (const json& command : report["commands"]) EXPECT_EQ(command["frame"], 2) << command;
+
+    const json& routines = report["routines"];
+    const auto info = std::find_if(routines.begin(), routines.end(),
+                                   [](const json& r) { return r["name"] == "PlayerInfoOfPed"; });
+    ASSERT_NE(info, routines.end()) << routines;
+    EXPECT_EQ((*info)["frame"], 2);
+    EXPECT_EQ((*info)["address"], "0x00609FF0");
+    EXPECT_EQ((*info)["args"].size(), 1u);  // the player's ped
+    EXPECT_EQ((*info)["result"], 0xB7CD98);
+
+    EXPECT_EQ(report["writes"], json::parse(R"([{"frame": 2, "address": "0x00B7CDD0", "size": 4, "value": 0}])"));
+}
+
+TEST(OrvexSimReport, ScreenEntriesHaveOneShapeInBothBuildsWithPassAndOutlineMarks) {
+    for (const char* build : {"orvex", "hostfont"}) {
+        const json screen = RunJson(std::string("--alt-draw --keys F7 --build ") + build)["screen"];
+        ASSERT_FALSE(screen.empty()) << build;
+        int outlines = 0, texts = 0;
+        for (const json& entry : screen) {
+            for (const char* key : {"text", "x", "y", "color", "print", "pass", "outline"})
+                EXPECT_TRUE(entry.contains(key)) << build << " " << key << " " << entry;
+            EXPECT_TRUE(entry["pass"] == "draw" || entry["pass"] == "alt-draw") << entry;
+            (entry["outline"] == true ? outlines : texts)++;
+        }
+        if (std::string(build) == "orvex") {
+            EXPECT_EQ(outlines, 4 * texts) << screen;  // four black copies of each text
+            const json& first = screen[0];
+            EXPECT_EQ(first["outline"], true);
+            EXPECT_EQ(first["color"], "FF000000");
+            EXPECT_EQ(screen[4]["outline"], false);
+            EXPECT_EQ(screen[4]["text"], first["text"]);
+        } else {
+            EXPECT_EQ(outlines, 0);
+        }
+    }
+}
+
+TEST(OrvexSimReport, InvalidUtf8IsReportedEscaped) {
+    const TempDir dir;
+    dir.Write("Orvex.ini", "[Options]\r\nTextFont=Caf\xE9\r\n");
+    const json report = RunJson("--dir " + dir.path);
+    EXPECT_EQ(report["state"]["settings"]["Options"]["TextFont"], "Caf\\xE9");
+}
+
+TEST(OrvexSimReport, AKeysFileLongerThanTheArgumentLimitPlays) {
+    const TempDir dir;
+    // Past the 128 KiB one argument may hold, across lines.
+    const std::string script = "F7\n" + std::string(200 * 1024, ' ') + "\nNUMPAD2x3 .";
+    dir.Write("keys.txt", script);
+    const json report = RunJson("--keys-file " + dir.path + "/keys.txt");
+    const CommandRun same = RunSim("--json --keys 'F7 NUMPAD2 NUMPAD2 NUMPAD2 .'");
+    ASSERT_EQ(same.status, 0);
+    EXPECT_EQ(report["state"]["menu"], json::parse(same.out)["state"]["menu"]);
+}
+
+TEST(OrvexSimReport, RelativePathsResolveAgainstTheCallersDirectory) {
+    const TempDir dir;
+    dir.Write("Orvex.ini", "[Options]\r\nPageLength=7\r\n");
+    dir.Write("keys.txt", "F7");
+    const std::string env = "cd / && ORVEX_SIM_CWD=" + dir.path;
+    const json report = RunJson("--dir . --keys-file keys.txt --png shot.png", env);
+    EXPECT_EQ(report["state"]["settings"]["Options"]["PageLength"], 7);
+    EXPECT_EQ(report["state"]["menu"]["MenuOpen"], 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.path + "/shot.png"));
+}
+
+TEST(OrvexSimReport, BadDirectoriesAndFilesGiveOneLineAndStatusTwo) {
+    const char* bad[] = {"--dir /nonexistent/orvex", "--keys-file /nonexistent/keys.txt", "--keys F7 --keys-file /etc/hostname"};
+    for (const char* args : bad) {
+        const CommandRun run = RunSim(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << args << ": " << run.out;
+    }
+}
+
+TEST(OrvexSimReport, HelpNamesTheKeysTheOptionsAndTheSettingsFile) {
+    const CommandRun run = RunSim("--help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* text : {"Orvex.ini", "--scenario", "--keys-file", " MENU", " BACK", " NUMPAD2", " F12", "KEYxN",
+                             "_DOWN", "DEVICE_RESET"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+TEST(OrvexSimReport, TextModeShowsTheWorldAndTheLastFramesCommands) {
+    // The hotkey goes down before the one frame orvex-sim runs after the script.
+    const CommandRun run = RunSim("--keys '. 0_DOWN'");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("world:\n  player 1 at "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("commands of frame 2:\n  0x"), std::string::npos) << run.out;
+    const CommandRun earlier = RunSim("--keys '0 .'");
+    EXPECT_NE(earlier.out.find("commands of frame 3:\nstate:"), std::string::npos) << earlier.out;
+}
+
+TEST(OrvexSimReport, ADeviceLossAndResetKeepsTheMenuDrawing) {
+    for (const char* build : {"orvex", "hostfont"}) {
+        const json report = RunJson(std::string("--keys 'F7 DEVICE_RESET .' --build ") + build);
+        EXPECT_FALSE(report["screen"].empty()) << build;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// orvex-sim --scenario: each field of a scenario reaches the simulated game
+// before the first frame, and a bad scenario stops with one line naming it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/run_command.h"
+
+namespace {
+
+using nlohmann::json;
+
+CommandRun RunSim(const std::string& args) { return RunCommand(std::string(ORVEX_SIM_PATH) + " " + args + " 2>&1"); }
+
+std::string Example(const char* name) { return std::string(ORVEX_SOURCE_DIR) + "/tools/scenarios/" + name; }
+
+json RunScenario(const std::string& path, const std::string& more = "") {
+    const CommandRun run = RunSim("--json --scenario " + path + " " + more);
+    EXPECT_EQ(run.status, 0) << run.out;
+    return run.status == 0 ? json::parse(run.out) : json{};
+}
+
+// A scenario file of the test's own, removed again at the end.
+struct TempScenario {
+    explicit TempScenario(const std::string& text) {
+        char name[] = "/tmp/orvex-scenario-XXXXXX";
+        const int fd = mkstemp(name);
+        path = name;
+        if (fd >= 0) {
+            EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+            close(fd);
+        }
+    }
+    ~TempScenario() { std::remove(path.c_str()); }
+    std::string path;
+};
+
+const json* FindModel(const json& list, int model) {
+    const auto found = std::find_if(list.begin(), list.end(), [&](const json& e) { return e["model"] == model; });
+    return found == list.end() ? nullptr : &*found;
+}
+
+TEST(OrvexSimScenario, PlayerAndTheEntitiesAroundHimReachTheGame) {
+    const json world = RunScenario(Example("driving.json"))["world"];
+    const json& player = world["player"];
+    EXPECT_FLOAT_EQ(player["position"][0].get<float>(), 2495.0f);
+    EXPECT_FLOAT_EQ(player["position"][1].get<float>(), -1670.0f);
+    EXPECT_NEAR(player["heading"].get<float>(), 90.0f, 0.01f);
+    EXPECT_FLOAT_EQ(player["health"].get<float>(), 55.0f);
+    EXPECT_FLOAT_EQ(player["armour"].get<float>(), 25.0f);
+    EXPECT_EQ(world["money"], 12500);
+
+    const json* car = FindModel(world["vehicles"], 411);
+    ASSERT_NE(car, nullptr) << world["vehicles"];
+    EXPECT_EQ(player["vehicle"], (*car)["handle"]);
+    EXPECT_EQ((*car)["driver"], player["handle"]);
+    EXPECT_EQ((*car)["position"], player["position"]);  // the player's car stands where he does
+
+    struct Listed {
+        const char* list;
+        int model;
+        float x;
+    };
+    for (const Listed& listed : {Listed{"vehicles", 522, 2500.0f}, Listed{"peds", 7, 2490.0f},
+                                 Listed{"objects", 1225, 2492.0f}}) {
+        const json* entity = FindModel(world[listed.list], listed.model);
+        ASSERT_NE(entity, nullptr) << listed.list;
+        EXPECT_FLOAT_EQ((*entity)["position"][0].get<float>(), listed.x) << listed.list;
+    }
+    EXPECT_NEAR((*FindModel(world["vehicles"], 522))["heading"].get<float>(), 180.0f, 0.01f);
+}
+
+TEST(OrvexSimScenario, AreaHeldVehicleWaypointsAndSettingsReachTheGame) {
+    const json report = RunScenario(Example("interior_holding_car.json"));
+    const json& world = report["world"];
+    EXPECT_EQ(world["player"]["area"], 1);
+    EXPECT_EQ(world["interior"], 1);
+    EXPECT_TRUE(world["player"]["vehicle"].is_null());
+    const json* held = FindModel(world["vehicles"], 560);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(world["heldVehicle"], (*held)["handle"]);
+    EXPECT_EQ(world["waypoint"], json::array({-2000.0, 150.0, 30.0}));
+    EXPECT_EQ(report["state"]["settings"]["Options"]["OpenKey"], 120);
+    EXPECT_EQ(report["state"]["settings"]["Options"]["PageLength"], 10);
+}
+
+TEST(OrvexSimScenario, ModulesAndTheBuildProbeReachTheGame) {
+    const json world = RunScenario(Example("samp_unsupported_build.json"))["world"];
+    EXPECT_EQ(world["modules"], json::array({"cleo.asi", "samp.dll"}));
+    EXPECT_EQ(world["supportedBuild"], false);
+    // Without a scenario the build is supported and nothing is loaded.
+    const CommandRun plain = RunSim("--json");
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(json::parse(plain.out)["world"]["supportedBuild"], true);
+    EXPECT_TRUE(json::parse(plain.out)["world"]["modules"].empty());
+}
+
+TEST(OrvexSimScenario, APassengerSeatLeavesTheDriversSeatEmpty) {
+    const TempScenario file(R"({"player": {"vehicle": {"model": 411, "seat": "passenger"}}})");
+    const json world = RunScenario(file.path)["world"];
+    const json* car = FindModel(world["vehicles"], 411);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(world["player"]["vehicle"], (*car)["handle"]);
+    EXPECT_TRUE((*car)["driver"].is_null());
+    EXPECT_EQ((*car)["occupants"], json::array({world["player"]["handle"]}));
+}
+
+TEST(OrvexSimScenario, ABadScenarioGivesOneLineNamingTheFieldAndStatusTwo) {
+    struct Case {
+        const char* text;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"({"player": {"position": [1, 2]}})", "player.position"},
+        {R"({"player": {"health": "full"}})", "player.health"},
+        {R"({"player": {"area": 300}})", "player.area"},
+        {R"({"player": {"vehicle": {"seat": "driver"}}})", "player.vehicle.model"},
+        {R"({"player": {"vehicle": {"model": 411, "seat": "roof"}}})", "player.vehicle.seat"},
+        {R"({"player": {"helth": 5}})", "player.helth"},
+        {R"({"vehicles": [{"model": 411}, {"model": 411, "position": [1, "a", 3]}]})", "vehicles[1].position[1]"},
+        {R"({"peds": {"model": 7}})", "peds"},
+        {R"({"modules": ["SAMP.dll", 3]})", "modules[1]"},
+        {R"({"waypoints": [[1, 2, 3], 4]})", "waypoints[1]"},
+        {R"({"supportedBuild": "no"})", "supportedBuild"},
+        {R"({"settings": 5})", "settings"},
+        {R"({"player": )", "not valid JSON"},
+        {R"([1, 2])", "JSON object"},
+    };
+    for (const Case& c : cases) {
+        const TempScenario file(c.text);
+        const CommandRun run = RunSim("--json --scenario " + file.path);
+        EXPECT_EQ(run.status, 2) << c.text;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << c.text << ": " << run.out;
+        EXPECT_NE(run.out.find(c.named), std::string::npos) << c.text << ": " << run.out;
+    }
+    const CommandRun missing = RunSim("--scenario /nonexistent/scenario.json");
+    EXPECT_EQ(missing.status, 2) << missing.out;
+}
+
+TEST(OrvexSimScenario, SettingsTextIsRefusedBesideADirectoryOfTheCallers) {
+    const CommandRun run = RunSim("--scenario " + Example("interior_holding_car.json") + " --dir /tmp");
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_NE(run.out.find("settings"), std::string::npos) << run.out;
+}
+
+}  // namespace
