@@ -269,5 +269,5 @@ std::string RunReportText(const sim::Game& game) {
         for (const auto& [key, value] : state["settings"]["Options"].items())
             out << key << "=" << (value.is_string() ? value.get<std::string>() : value.dump()) << "\n";
     }
-    return out.str();
+    return EscapeInvalidUtf8(out.str());
 }

@@ -88,6 +88,9 @@ TEST(OrvexSimReport, InvalidUtf8IsReportedEscaped) {
     dir.Write("Orvex.ini", "[Options]\r\nTextFont=Caf\xE9\r\n");
     const json report = RunJson("--dir " + dir.path);
     EXPECT_EQ(report["state"]["settings"]["Options"]["TextFont"], "Caf\\xE9");
+    const CommandRun text = RunSim("--dir " + dir.path);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("\nTextFont=Caf\\xE9\n"), std::string::npos) << text.out;
 }
 
 TEST(OrvexSimReport, AKeysFileLongerThanTheArgumentLimitPlays) {
@@ -143,6 +146,36 @@ TEST(OrvexSimReport, ADeviceLossAndResetKeepsTheMenuDrawing) {
     for (const char* build : {"orvex", "hostfont"}) {
         const json report = RunJson(std::string("--keys 'F7 DEVICE_RESET .' --build ") + build);
         EXPECT_FALSE(report["screen"].empty()) << build;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OrvexSimReport, EntitiesNameTheirPoolVehiclesShowFlagsSpeedAndDirtStateTheEditsAndFont) {
+    const std::string scenario = std::string("--scenario ") + ORVEX_SOURCE_DIR + "/tools/scenarios/driving.json";
+    for (const char* build : {"orvex", "hostfont"}) {
+        const json report = RunJson(scenario + " --keys F7 --build " + build);
+        const json& world = report["world"];
+        EXPECT_EQ(world["player"]["pool"], "ped");
+        EXPECT_EQ(world["objects"][0]["pool"], "object");
+        for (const json& car : world["vehicles"]) {
+            EXPECT_EQ(car["pool"], "vehicle");
+            for (const char* key : {"flags", "speed", "moveSpeed", "dirt", "colors", "proofs"})
+                EXPECT_TRUE(car.contains(key)) << key;
+            EXPECT_EQ(car["speed"], 0.0);
+        }
+        const json& state = report["state"];
+        EXPECT_EQ(state["editValues"]["HandlingCarName"], "ADMIRAL");
+        EXPECT_EQ(state["textInputs"]["CutsceneInput"], "");
+        EXPECT_TRUE(state["savedCar"].is_number());
+        if (std::string(build) == "orvex") {
+            EXPECT_TRUE(state["font"]["face"].is_string()) << state["font"];
+            EXPECT_EQ(state["font"]["height"], state["settings"]["Options"]["FontSize"]);
+        } else {
+            EXPECT_TRUE(state["font"].is_null()) << state["font"];
+        }
     }
 }
 
