@@ -146,7 +146,7 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
             return "unknown option \"" + arg + "\"";
         }
     }
-    for (std::string* path : {&options.dir, &options.png, &options.keysFile, &options.scenario})
+    for (std::string* path : {&options.dir, &options.png, &options.keysFile, &options.scenario, &options.asi})
         *path = FromCaller(*path);
     if (!options.dir.empty() && !std::filesystem::is_directory(options.dir))
         return "--dir " + options.dir + " is no directory";
@@ -187,13 +187,13 @@ int main(int argc, char** argv) {
         }
         for (const std::string& module : options.modules) game.LoadModule(module);
         if (options.waypoint) sim::PlaceWaypoint(game, *options.waypoint);
-        game.SetSupportedBuild(!options.unsupportedBuild);
+        if (options.unsupportedBuild) game.SetSupportedBuild(false);
         std::unique_ptr<asi::AsiLibrary> library;
         if (options.asi.empty()) {
             game.LoadPlugin(options.build);
         } else {
             library = std::make_unique<asi::AsiLibrary>(game, options.asi,
-                                                        options.unsupportedBuild ? 0u : asi::kProbeUs10);
+                                                        game.SupportedBuild() ? asi::kProbeUs10 : 0u);
             library->Load();
         }
         game.StartGraphics();
