@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "support/run_command.h"
@@ -44,8 +45,13 @@ TEST(OrvexSimReport, AHotkeysCommandsRoutinesAndWritesCarryItsFrame) {
     // The Always God Mode hotkey in the second frame: a message, the player's
     // information record looked up, its flag bit cleared.
     const json report = RunJson("--keys '. 0 .'");
-    ASSERT_FALSE(report["commands"].empty());
-    for (const json& command : report["commands"]) EXPECT_EQ(command["frame"], 2) << command;
+    // Four frames: the script's three and the one after it.
+    std::set<int> frames;
+    for (const json& command : report["commands"]) frames.insert(command["frame"].get<int>());
+    ASSERT_FALSE(frames.empty());
+    EXPECT_GE(*frames.begin(), 1);
+    EXPECT_LE(*frames.rbegin(), 4);
+    EXPECT_TRUE(frames.count(2)) << report["commands"];
 
     const json& routines = report["routines"];
     const auto info = std::find_if(routines.begin(), routines.end(),
@@ -134,12 +140,22 @@ TEST(OrvexSimReport, HelpNamesTheKeysTheOptionsAndTheSettingsFile) {
 
 TEST(OrvexSimReport, TextModeShowsTheWorldAndTheLastFramesCommands) {
     // The hotkey goes down before the one frame orvex-sim runs after the script.
-    const CommandRun run = RunSim("--keys '. 0_DOWN'");
-    ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("world:\n  player 1 at "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("commands of frame 2:\n  0x"), std::string::npos) << run.out;
-    const CommandRun earlier = RunSim("--keys '0 .'");
-    EXPECT_NE(earlier.out.find("commands of frame 3:\nstate:"), std::string::npos) << earlier.out;
+    for (const char* keys : {". 0_DOWN", "0 ."}) {
+        const CommandRun run = RunSim(std::string("--keys '") + keys + "'");
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("world:\n  player 1 at "), std::string::npos) << run.out;
+        const json commands = RunJson(std::string("--keys '") + keys + "'")["commands"];
+        const int last = keys[0] == '.' ? 2 : 3;
+        const auto inLast = std::count_if(commands.begin(), commands.end(),
+                                          [&](const json& c) { return c["frame"] == last; });
+        const std::string header = "commands of frame " + std::to_string(last) + ":\n";
+        const std::size_t from = run.out.find(header), to = run.out.find("state:\n");
+        ASSERT_NE(from, std::string::npos) << keys << run.out;
+        ASSERT_NE(to, std::string::npos);
+        const std::string lines = run.out.substr(from + header.size(), to - from - header.size());
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), inLast) << keys << run.out;
+        EXPECT_GT(inLast, 0) << keys;
+    }
 }
 
 TEST(OrvexSimReport, ADeviceLossAndResetKeepsTheMenuDrawing) {
