@@ -154,22 +154,26 @@ TEST_F(TimeWeatherTest, SwitchesFlipWhenOpenedAndNameTheirState) {
         int entry;
         const char* onLabel;
         const char* offLabel;
-        const std::uint8_t* flag;
+        // Read from each fresh game's plug-in: a pointer taken before Start() would
+        // point into the plug-in that Start() unloads.
+        std::uint8_t (*flag)(const PluginView& view);
     };
     const Case cases[] = {
-        {kNegativeTimeEntry, "Negative Time On", "Negative Time Off", &View().toggles->NegativeTime},
-        {kKeepWeatherEntry, "Keep Set Weather On", "Keep Set Weather Off", &View().settings->FreezeWeather},
+        {kNegativeTimeEntry, "Negative Time On", "Negative Time Off",
+         [](const PluginView& v) { return v.toggles->NegativeTime; }},
+        {kKeepWeatherEntry, "Keep Set Weather On", "Keep Set Weather Off",
+         [](const PluginView& v) { return v.settings->FreezeWeather; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.onLabel);
         Start();
         OpenImmediate(kTimeWeatherCategory, c.entry);
         game->Frame();
-        EXPECT_EQ(*c.flag, 1);
+        EXPECT_EQ(c.flag(View()), 1);
         EXPECT_EQ(View().menu->MenuLevel, 1);
         EXPECT_EQ(EntryTexts().at(static_cast<std::size_t>(c.entry)), c.onLabel);
         game->PlayKeys("NUMPAD5 . .");
-        EXPECT_EQ(*c.flag, 0);
+        EXPECT_EQ(c.flag(View()), 0);
         EXPECT_EQ(EntryTexts().at(static_cast<std::size_t>(c.entry)), c.offLabel);
         EXPECT_TRUE(game->Messages().empty());
     }
