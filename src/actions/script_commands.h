@@ -115,4 +115,19 @@ constexpr std::uint16_t kSetObjectQuaternion = 0x07C4; // object, x, y, z, w
 constexpr std::uint16_t kMarkPoint = 0x03A1;           // x, y, z, 1.0: a marker there for this frame
 constexpr std::uint16_t kGroundHeight = 0x02CE;        // x, y, z; gives the ground's z below the point
 
+// Misc: the world, the player and cutscenes.
+constexpr std::uint16_t kCreatePlayer = 0x0053;       // player number, x, y, z; gives the player
+constexpr std::uint16_t kPlayerControl = 0x01B4;      // player number, on
+constexpr std::uint16_t kVehicleDensity = 0x01EB;     // multiplier
+constexpr std::uint16_t kRandomFloat = 0x0208;        // lowest, highest; gives the number
+constexpr std::uint16_t kExplodeVehicle = 0x020B;     // vehicle
+constexpr std::uint16_t kCreatePickup = 0x0213;       // model, type, x, y, z; gives the pickup
+constexpr std::uint16_t kLoadCutscene = 0x02E4;       // name
+constexpr std::uint16_t kPedVisible = 0x0337;         // ped, visible
+constexpr std::uint16_t kShowSaveScreen = 0x03D8;
+constexpr std::uint16_t kPedDensity = 0x03DE;         // multiplier
+constexpr std::uint16_t kCutsceneName = 0x054C;       // name, before the cutscene is loaded
+constexpr std::uint16_t kSwitchEntryExit = 0x07FB;    // name, on
+constexpr std::uint16_t kInteriorsAccess = 0x09E6;    // on
+
 }  // namespace cmd

@@ -65,4 +65,28 @@ ORVEX_HOST_API void GiveJetpackCheat();
 constexpr GameAddr kWreckDamageRecordRoutine = 0x6C25D0;
 ORVEX_HOST_API void WreckDamageRecord(GameAddr damage, bool flag);
 
+// The camera object's own reset, called on the camera record.
+constexpr GameAddr kResetCameraRoutine = 0x50C260;
+ORVEX_HOST_API void ResetCamera(GameAddr camera);
+
+// Whether the game lets an object go (a method of the object).
+constexpr GameAddr kObjectCanBeDeletedRoutine = 0x59F120;
+ORVEX_HOST_API bool ObjectCanBeDeleted(GameAddr object);
+
+// Takes an entity out of the world's lists.
+constexpr GameAddr kRemoveFromWorldRoutine = 0x563280;
+ORVEX_HOST_API void RemoveFromWorld(GameAddr entity);
+
+// Puts an entity at x, y, z (the three floats passed as they are).
+constexpr GameAddr kSetEntityPositionXyzRoutine = 0x420B80;
+ORVEX_HOST_API void SetEntityPositionXyz(GameAddr entity, float x, float y, float z);
+
+// An entity's deleting destructor: slot 0 of its method table, called with 1
+// so that it also frees the record.
+constexpr std::uint32_t kDeletingDestructorMethodSlot = 0;
+ORVEX_HOST_API void DestroyEntity(GameAddr entity);
+
+// A routine of the game without arguments or result (the cheats), by address.
+ORVEX_HOST_API void CallPlainRoutine(GameAddr routine);
+
 }  // namespace host

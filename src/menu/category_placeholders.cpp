@@ -3,7 +3,6 @@
 // pages arrive.
 #include "menu/menu_categories.h"
 
-constinit const CategorySection MiscSection{};
 constinit const CategorySection TrainerSettingsSection{};
 constinit const CategorySection RecordingSection{};
 constinit const CategorySection TargetedPedInfoSection{};

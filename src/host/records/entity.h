@@ -12,6 +12,7 @@ constexpr std::uint32_t kFlagUsesCollision = 0x1;
 constexpr std::uint32_t kFlagStatic = 0x4;
 constexpr std::uint32_t kFlagVisible = 0x80;
 constexpr std::uint32_t kFlagCollisionOff = 0x40000;
+constexpr std::uint32_t kFlagVisible = 0x80;
 constexpr std::uint32_t kModelIndex = 0x22;   // uint16
 constexpr std::uint32_t kType = 0x36;         // low three bits: entity type
 constexpr std::uint32_t kMoveSpeed = 0x44;    // three floats (physical entities)
@@ -28,6 +29,7 @@ constexpr std::uint32_t kMatrixSize = 0x48;
 
 namespace ped {
 constexpr std::uint32_t kArea = 0x2F;       // byte: the interior (area) the ped is in
+constexpr std::uint32_t kElasticity = 0x9C;  // float
 constexpr std::uint32_t kHealth = 0x540;
 constexpr std::uint32_t kArmour = 0x548;
 constexpr std::uint32_t kHeading = 0x558;      // current rotation, radians
@@ -56,4 +58,6 @@ constexpr std::uint32_t kBuoyancy = 0xA0;   // float
 constexpr std::uint32_t kBounce = 0x87C;    // five floats
 constexpr std::uint32_t kBounceCount = 5;
 constexpr std::uint32_t kDamage = 0x5A0;    // the damage record
+constexpr std::uint32_t kBikeTraction = 0x794;  // float, bikes and BMX
+constexpr std::uint32_t kCarTraction = 0x8A0;   // float, cars
 }  // namespace vehicle

@@ -116,6 +116,20 @@ void SetEntityModelIndex(GameAddr entity, std::int32_t model) {
 
 void GiveJetpackCheat() { Game::Current().CallRoutine(kJetpackCheatRoutine, {}); }
 
+void ResetCamera(GameAddr camera) { Game::Current().CallRoutine(kResetCameraRoutine, {Value::OfInt(camera)}); }
+
+bool ObjectCanBeDeleted(GameAddr object) {
+    return Game::Current().CallRoutine(kObjectCanBeDeletedRoutine, {Value::OfInt(object)}).i != 0;
+}
+
+void RemoveFromWorld(GameAddr entity) { Game::Current().CallRoutine(kRemoveFromWorldRoutine, {Value::OfInt(entity)}); }
+
+void DestroyEntity(GameAddr entity) {
+    Game::Current().CallRoutine(sim::EntityMethodKey(kDeletingDestructorMethodSlot), {Value::OfInt(entity), Value::OfInt(1)});
+}
+
+void CallPlainRoutine(GameAddr routine) { Game::Current().CallRoutine(routine, {}); }
+
 void WreckDamageRecord(GameAddr damage, bool flag) {
     Game::Current().CallRoutine(kWreckDamageRecordRoutine, {Value::OfInt(damage), Value::OfInt(flag)});
 }

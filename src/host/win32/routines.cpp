@@ -104,4 +104,34 @@ void WreckDamageRecord(GameAddr damage, bool flag) {
     RoutineAt<Routine>(kWreckDamageRecordRoutine)(PointerAt(damage), flag);
 }
 
+void ResetCamera(GameAddr camera) {
+    using Routine = void(__thiscall*)(void* camera);
+    RoutineAt<Routine>(kResetCameraRoutine)(PointerAt(camera));
+}
+
+bool ObjectCanBeDeleted(GameAddr object) {
+    using Routine = bool(__thiscall*)(void* object);
+    return RoutineAt<Routine>(kObjectCanBeDeletedRoutine)(PointerAt(object));
+}
+
+void RemoveFromWorld(GameAddr entity) {
+    using Routine = void(__cdecl*)(void* entity);
+    RoutineAt<Routine>(kRemoveFromWorldRoutine)(PointerAt(entity));
+}
+
+void SetEntityPositionXyz(GameAddr entity, float x, float y, float z) {
+    using Routine = void(__thiscall*)(void* entity, float, float, float);
+    RoutineAt<Routine>(kSetEntityPositionXyzRoutine)(PointerAt(entity), x, y, z);
+}
+
+void DestroyEntity(GameAddr entity) {
+    using Routine = void(__thiscall*)(void* entity, std::uint8_t freeRecord);
+    MethodOf<Routine>(entity, kDeletingDestructorMethodSlot)(PointerAt(entity), 1);
+}
+
+void CallPlainRoutine(GameAddr routine) {
+    using Routine = void(__cdecl*)();
+    RoutineAt<Routine>(routine)();
+}
+
 }  // namespace host
