@@ -132,7 +132,7 @@ void DestroyInWorld(GameAddr entity) {
 void DeleteAllObjects() {
     ForEachPoolEntity(pools::kObjectPoolPtr, pools::kObjectStride, [](GameAddr object) {
         if (host::ObjectCanBeDeleted(object)) DestroyInWorld(object);
-        else host::SetEntityPositionXyz(object, kFarAway, kFarAway, kFarAway);
+        else host::PlaceEntity(object, kFarAway, kFarAway, kFarAway);
         ShowAddress(kObjectDeleted, object);
     });
 }

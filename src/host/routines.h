@@ -77,10 +77,6 @@ ORVEX_HOST_API bool ObjectCanBeDeleted(GameAddr object);
 constexpr GameAddr kRemoveFromWorldRoutine = 0x563280;
 ORVEX_HOST_API void RemoveFromWorld(GameAddr entity);
 
-// Puts an entity at x, y, z (the three floats passed as they are).
-constexpr GameAddr kSetEntityPositionXyzRoutine = 0x420B80;
-ORVEX_HOST_API void SetEntityPositionXyz(GameAddr entity, float x, float y, float z);
-
 // An entity's deleting destructor: slot 0 of its method table, called with 1
 // so that it also frees the record.
 constexpr std::uint32_t kDeletingDestructorMethodSlot = 0;

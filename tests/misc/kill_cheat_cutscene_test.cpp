@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/sim/radar_traces.h"
 #include "misc/misc_fixture.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(KillCheatCutsceneTest, CutsceneListTakesThePlayersAreaThenSelectsTheCutsc
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
-        game->Mem().Set<std::uint8_t>(Player() + entity::kArea, 3);
+        game->Mem().Set<std::uint8_t>(Player() + ped::kArea, 3);
         OpenMisc(kCutsceneList);
         std::string keys;
         for (int i = 0; i < c.steps; ++i) keys += "NUMPAD2 ";
@@ -109,17 +110,17 @@ TEST_F(KillCheatCutsceneTest, CutsceneListTakesThePlayersAreaThenSelectsTheCutsc
                                                        std::string("02E4 \"") + c.name + "\"",
                                                        "04BB " + std::to_string(c.area)}));
         EXPECT_EQ(View().cutscene->AreaBeforeRequest, 3);
-        EXPECT_EQ(game->Mem().Get<std::uint8_t>(Player() + entity::kArea), c.area);
-        EXPECT_EQ(World().interior, c.area);
+        EXPECT_EQ(game->Mem().Get<std::uint8_t>(Player() + ped::kArea), c.area);
+        EXPECT_EQ(sim::CurrentInterior(*game), c.area);
     }
 }
 
 TEST_F(KillCheatCutsceneTest, ASecondRequestKeepsTheAreaTheFirstOneTook) {
-    game->Mem().Set<std::uint8_t>(Player() + entity::kArea, 3);
+    game->Mem().Set<std::uint8_t>(Player() + ped::kArea, 3);
     OpenMisc(kCutsceneList);
     game->PlayKeys("NUMPAD2 . NUMPAD5 NUMPAD2 . NUMPAD5");  // "Intro 1" (area 14), then "Intro 2"
     EXPECT_EQ(View().cutscene->AreaBeforeRequest, 3);
-    EXPECT_EQ(game->Mem().Get<std::uint8_t>(Player() + entity::kArea), 0);
+    EXPECT_EQ(game->Mem().Get<std::uint8_t>(Player() + ped::kArea), 0);
     EXPECT_EQ(World().cutsceneLoading, "PROLOG3");
 }
 

@@ -1,5 +1,5 @@
 // Taking entities out of the world: whether an object may go, the removal
-// from the world's lists, the deleting destructor and placing at x, y, z.
+// from the world's lists and the deleting destructor.
 #include "host/routines.h"
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
@@ -38,11 +38,6 @@ void RegisterRemovalHandlers(Game& game) {
                                g.RemoveEntity(entity);
                                return Value{};
                            });
-    game.SetRoutineHandler(host::kSetEntityPositionXyzRoutine, [](Game& g, const std::vector<Value>& args) {
-        const GameAddr entity = ExistingEntity(g, args.at(0), "placing");
-        g.SetPosition(entity, {args.at(1).f, args.at(2).f, args.at(3).f});
-        return Value{};
-    });
 }
 
 const HandlerGroupRegistration kRemovalHandlers(RegisterRemovalHandlers);

@@ -119,11 +119,6 @@ void RemoveFromWorld(GameAddr entity) {
     RoutineAt<Routine>(kRemoveFromWorldRoutine)(PointerAt(entity));
 }
 
-void SetEntityPositionXyz(GameAddr entity, float x, float y, float z) {
-    using Routine = void(__thiscall*)(void* entity, float, float, float);
-    RoutineAt<Routine>(kSetEntityPositionXyzRoutine)(PointerAt(entity), x, y, z);
-}
-
 void DestroyEntity(GameAddr entity) {
     using Routine = void(__thiscall*)(void* entity, std::uint8_t freeRecord);
     MethodOf<Routine>(entity, kDeletingDestructorMethodSlot)(PointerAt(entity), 1);
