@@ -12,7 +12,6 @@ constexpr std::uint32_t kFlagUsesCollision = 0x1;
 constexpr std::uint32_t kFlagStatic = 0x4;
 constexpr std::uint32_t kFlagVisible = 0x80;
 constexpr std::uint32_t kFlagCollisionOff = 0x40000;
-constexpr std::uint32_t kFlagVisible = 0x80;
 constexpr std::uint32_t kModelIndex = 0x22;   // uint16
 constexpr std::uint32_t kType = 0x36;         // low three bits: entity type
 constexpr std::uint32_t kMoveSpeed = 0x44;    // three floats (physical entities)
