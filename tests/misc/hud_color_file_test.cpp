@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "misc/misc_fixture.h"
+#include "support/blocked_save.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(HudColorFileTest, LoadWithoutAFileChangesNothingAndSaysSo) {
 
 TEST_F(HudColorFileTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
     game->WriteFile(kFile, "[Color0]\r\nr=1\r\n");
-    std::filesystem::create_directory(game->DataDirectory() + kFile + ".tmp");  // the file cannot be written
+    BlockSavesOf(*game, kFile);
     RunRow(kHudColors, kSaveRow);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Save failed"});
     EXPECT_EQ(game->ReadFile(kFile), "[Color0]\r\nr=1\r\n");

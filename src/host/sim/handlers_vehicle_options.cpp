@@ -40,8 +40,11 @@ void MapModelInformation(Game& game) {
     mem.Map(model_info::kTable, model_info::kTableSize * sizeof(GameAddr));
     for (int model = kFirstVehicleModel; model <= kLastVehicleModel; ++model) {
         if (!ModelKnown(model)) continue;
-        const GameAddr info = mem.Allocate(kModelInfoSize);
-        mem.Set<GameAddr>(model_info::kTable + static_cast<GameAddr>(model) * sizeof(GameAddr), info);
+        // Another group may have made the record already: it is shared.
+        const GameAddr at = model_info::kTable + static_cast<GameAddr>(model) * sizeof(GameAddr);
+        GameAddr info = mem.Get<GameAddr>(at);
+        if (info == 0) info = mem.Allocate(kModelInfoSize);
+        mem.Set<GameAddr>(at, info);
         for (int colour = 0; colour < 4; ++colour)
             for (int variation = 0; variation < kColorVariations; ++variation)
                 mem.Set<std::uint8_t>(info + model_info::kColorRuns + model_info::kColorRunStride * colour + variation,

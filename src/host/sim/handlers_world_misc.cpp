@@ -22,7 +22,7 @@ MiscWorld g_world;
 
 constexpr std::uint8_t kStartMaxHealth = 100;
 constexpr int kModelCount = 20000;
-constexpr std::uint32_t kModelInfoSize = 0x40;
+constexpr std::uint32_t kModelInfoSize = 0x308;  // as long as a vehicle model's record
 constexpr std::int32_t kVehicleClassOther = 5;
 constexpr int kBikeModels[] = {448, 461, 462, 463, 468, 521, 522, 523, 581, 586};
 constexpr int kBmxModels[] = {481, 509, 510};
@@ -41,9 +41,12 @@ std::int32_t VehicleClassOf(int model) {
 void SetUpModelRecords(Game& game) {
     game.Mem().Map(game::kModelInfoPtrs, 4u * kModelCount);
     for (int model = 400; model <= 611; ++model) {
-        const GameAddr record = game.Mem().Allocate(kModelInfoSize);
+        // The record is shared with the other groups that describe models.
+        const GameAddr at = game::kModelInfoPtrs + 4u * static_cast<std::uint32_t>(model);
+        GameAddr record = game.Mem().Get<GameAddr>(at);
+        if (record == 0) record = game.Mem().Allocate(kModelInfoSize);
         game.Mem().Set<std::int32_t>(record + game::kModelInfoVehicleClass, VehicleClassOf(model));
-        game.Mem().Set<GameAddr>(game::kModelInfoPtrs + 4u * static_cast<std::uint32_t>(model), record);
+        game.Mem().Set<GameAddr>(at, record);
     }
 }
 
