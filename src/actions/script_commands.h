@@ -142,4 +142,18 @@ constexpr std::uint16_t kPlaySound = 0x03D1;          // slot
 constexpr std::uint16_t kPedPlaysAnimation = 0x0611;  // ped, animation name; condition
 constexpr std::uint16_t kAnimationTime = 0x0613;      // ped, animation name; gives the time
 
+// Misc: the world, the player and cutscenes.
+constexpr std::uint16_t kCreatePlayer = 0x0053;       // player number, x, y, z; gives the player
+constexpr std::uint16_t kVehicleDensity = 0x01EB;     // multiplier
+constexpr std::uint16_t kRandomFloat = 0x0208;        // lowest, highest; gives the number
+constexpr std::uint16_t kExplodeVehicle = 0x020B;     // vehicle
+constexpr std::uint16_t kCreatePickup = 0x0213;       // model, type, x, y, z; gives the pickup
+constexpr std::uint16_t kLoadCutscene = 0x02E4;       // name
+constexpr std::uint16_t kPedVisible = 0x0337;         // ped, visible
+constexpr std::uint16_t kShowSaveScreen = 0x03D8;
+constexpr std::uint16_t kPedDensity = 0x03DE;         // multiplier
+constexpr std::uint16_t kCutsceneName = 0x054C;       // name, before the cutscene is loaded
+constexpr std::uint16_t kSwitchEntryExit = 0x07FB;    // name, on
+constexpr std::uint16_t kInteriorsAccess = 0x09E6;    // on
+
 }  // namespace cmd

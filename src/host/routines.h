@@ -121,4 +121,15 @@ ORVEX_HOST_API void DestroyEntity(GameAddr entity);
 constexpr GameAddr kHandlingIndexRoutine = 0x6F4FD0;
 ORVEX_HOST_API std::int32_t HandlingIndex(GameAddr handlingData, const char* identifier);
 
+// The camera object's own reset, called on the camera record.
+constexpr GameAddr kResetCameraRoutine = 0x50C260;
+ORVEX_HOST_API void ResetCamera(GameAddr camera);
+
+// Whether the game lets an object go (a method of the object).
+constexpr GameAddr kObjectCanBeDeletedRoutine = 0x59F120;
+ORVEX_HOST_API bool ObjectCanBeDeleted(GameAddr object);
+
+// A routine of the game without arguments or result (the cheats), by address.
+ORVEX_HOST_API void CallPlainRoutine(GameAddr routine);
+
 }  // namespace host

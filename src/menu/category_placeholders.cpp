@@ -3,6 +3,5 @@
 // pages arrive.
 #include "menu/menu_categories.h"
 
-constinit const CategorySection MiscSection{};
 constinit const CategorySection TargetedPedInfoSection{};
 constinit const CategorySection ControllerInfoSection{};

@@ -9,6 +9,7 @@
 #include "state/feature_toggles.h"
 #include "core/messages.h"
 #include "core/plugin_callbacks.h"
+#include "core/wrapping_add.h"
 #include "state/settings.h"
 #include "host/keys.h"
 #include "host/memory.h"
@@ -62,9 +63,7 @@ bool MenuOpen() { return MenuState.MenuOpen != 0; }
 bool HotkeysOn() { return Settings.Hotkeys != 0; }
 
 // Adds without overflow trouble: values without bounds wrap as 32-bit numbers.
-std::int32_t Add(std::int32_t value, std::int32_t step) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(step));
-}
+std::int32_t Add(std::int32_t value, std::int32_t step) { return WrappingAdd(value, step); }
 
 // Adds a step and wraps past either end to the other end.
 std::int32_t StepWrapped(std::int32_t value, std::int32_t step, std::int32_t first, std::int32_t last) {

@@ -86,16 +86,16 @@ protected:
     // ("00A5 596 103 200 10 -> 1": opcode, inputs, then outputs, entities by
     // handle), leaving out the questions every spawn asks: the player's ped,
     // heading and position, sine and cosine, and the action vehicle's tests.
-    std::vector<std::string> Effects() const {
-        return CommandLines({0x01F5, 0x0172, 0x00A0, 0x02F6, 0x02F7, 0x056E, 0x0811});
-    }
+    std::vector<std::string> Effects() const { return CommandLines(kQuestions); }
+    static inline const std::set<std::uint16_t> kQuestions{0x01F5, 0x0172, 0x00A0, 0x02F6, 0x02F7, 0x056E, 0x0811};
 
     // The script commands since the logs were cleared, as Effects() gives
-    // them, without the opcodes left out.
-    std::vector<std::string> CommandLines(const std::set<std::uint16_t>& leftOut) const {
+    // them, without the opcodes left out (and, with leftOutEvent, without the
+    // commands made during that game event).
+    std::vector<std::string> CommandLines(const std::set<std::uint16_t>& leftOut, int leftOutEvent = -2) const {
         std::vector<std::string> lines;
         for (const sim::ScriptLogEntry& entry : game->ScriptLog()) {
-            if (leftOut.count(entry.opcode)) continue;
+            if (leftOut.count(entry.opcode) || entry.event == leftOutEvent) continue;
             char opcode[8];
             std::snprintf(opcode, sizeof opcode, "%04X", entry.opcode);
             std::string line = opcode;

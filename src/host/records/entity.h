@@ -31,6 +31,7 @@ constexpr std::uint32_t kMatrixSize = 0x48;
 
 namespace ped {
 constexpr std::uint32_t kArea = 0x2F;       // byte: the interior (area) the ped is in
+constexpr std::uint32_t kElasticity = 0x9C;  // float
 constexpr std::uint32_t kHealth = 0x540;
 constexpr std::uint32_t kArmour = 0x548;
 constexpr std::uint32_t kHeading = 0x558;      // current rotation, radians
@@ -70,7 +71,7 @@ constexpr std::uint32_t kBounce = 0x87C;    // five floats
 constexpr std::uint32_t kBounceCount = 5;
 constexpr std::uint32_t kDamage = 0x5A0;    // the damage record
 constexpr std::uint32_t kLock = 0x4F8;            // int32 lock word; 1 unlocked
-constexpr std::uint32_t kTraction = 0x794;        // 32 bits cleared on bikes without AI traction
+constexpr std::uint32_t kTraction = 0x794;        // bikes and BMX: float 1.0 with AI traction, cleared without
 constexpr std::uint32_t kBikeLeanByte = 0x805;    // byte; auto-lean acts on a bike while it is set
-constexpr std::uint32_t kCarTraction = 0x8A0;     // 32 bits cleared on cars without AI traction
+constexpr std::uint32_t kCarTraction = 0x8A0;     // cars: float 1.0 with AI traction, cleared without
 }  // namespace vehicle

@@ -23,7 +23,14 @@ constexpr std::uint32_t kPlayerInfoVehicle = 0xB0;
 constexpr std::uint32_t kPlayerInfoPed = 0x0;     // the player's ped
 constexpr std::uint32_t kPlayerInfoFlags = 0x38;  // 32-bit flags
 constexpr std::uint32_t kPlayerInfoAlwaysGodBit = 0x10;  // cleared while "Always God Mode" is on
-constexpr std::uint32_t kPlayerInfoMoney = 0xB8;  // int32
+constexpr std::uint32_t kPlayerInfoAdrenalineBit = 0x2;
+constexpr std::uint32_t kPlayerInfoMoney = 0xB8;           // int32
+constexpr std::uint32_t kPlayerInfoAdrenalineTime = 0x40;  // int32
+constexpr std::uint32_t kPlayerInfoFastReload = 0x14D;     // byte
+constexpr std::uint32_t kPlayerInfoFireproof = 0x14E;      // byte
+constexpr std::uint32_t kPlayerInfoMaxHealth = 0x14F;      // byte
+constexpr std::uint32_t kPlayerInfoFreeJail = 0x151;       // byte
+constexpr std::uint32_t kPlayerInfoFreeHealthcare = 0x152; // byte
 
 // The HUD colour table: 15 entries of four bytes R, G, B, A.
 constexpr GameAddr kHudColorTable = 0xBAB22C;
@@ -36,7 +43,7 @@ constexpr GameAddr kCamera = 0xB6F028;
 constexpr std::uint32_t kCameraActiveIndex = 0x59;
 constexpr std::uint32_t kCameraEntryStride = 0x238;
 constexpr std::uint32_t kCameraEntryFov = 0x228;
-constexpr std::uint32_t kCameraEntryMode = 0x180;   // 16 bits
+constexpr std::uint32_t kCameraEntryMode = 0x180;  // 16 bits, within an entry
 constexpr std::uint32_t kCameraEntryFront = 0x304;  // three floats: where the camera looks
 constexpr std::uint32_t kCameraSideVector = 0x974;  // three floats, not per entry
 constexpr std::uint32_t kCameraRecordSize = 0x980;
@@ -56,5 +63,9 @@ constexpr int kBulletCount = 8;
 constexpr std::uint32_t kBulletSize = 44;
 constexpr std::uint32_t kBulletOwner = 0x0;     // entity address
 constexpr std::uint32_t kBulletPosition = 0x0C;  // three floats
+
+// The game's own cheat flag (byte) and gravity (float).
+constexpr GameAddr kCheatFlag = 0x96918C;
+constexpr GameAddr kGravity = 0x863984;
 
 }  // namespace game

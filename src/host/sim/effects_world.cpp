@@ -45,19 +45,21 @@ Basis CameraBasis(const Game& game) {
             ReadVec(game.Mem(), m + entity::kMatrixForward), ReadVec(game.Mem(), m + entity::kMatrixUp)};
 }
 
-// Vehicle classes by model name: bicycles 10, motorbikes 9, the quad 2, all
-// other vehicles 0.
+// Vehicle classes: bicycles 10, motorbikes 9, the quad 2, other four-wheeled
+// road vehicles 0, everything else (boats, aircraft, trains, trailers) 5.
 constexpr const char* kBicycles[] = {"bmx", "bike", "mtbike"};
 constexpr const char* kMotorbikes[] = {"pizzaboy", "pcj600", "faggio", "freeway", "sanchez",
                                        "fcr900",   "nrg500", "copbike", "bf400", "wayfarer"};
 
-std::int32_t VehicleClass(const std::string& name) {
+constexpr std::int32_t kClassOther = 5;
+
+std::int32_t VehicleClass(int model, const std::string& name) {
     for (const char* bicycle : kBicycles)
         if (name == bicycle) return model_info::kClassBmx;
     for (const char* bike : kMotorbikes)
         if (name == bike) return model_info::kClassBike;
     if (name == "quad") return model_info::kClassTwo;
-    return model_info::kClassCar;
+    return CarModel(model) ? model_info::kClassCar : kClassOther;
 }
 
 // Vehicle records have room for the colour runs the vehicle options read.
@@ -80,7 +82,7 @@ void SetUpModelInfo(Game& game) {
         }
         const std::size_t length = std::min<std::size_t>(name.size(), model_info::kNameMax - 1);
         mem.Write(record + model_info::kName, name.data(), static_cast<std::uint32_t>(length));
-        if (VehicleModel(model)) mem.Set<std::int32_t>(record + model_info::kVehicleClass, VehicleClass(name));
+        if (VehicleModel(model)) mem.Set<std::int32_t>(record + model_info::kVehicleClass, VehicleClass(model, name));
     }
 }
 

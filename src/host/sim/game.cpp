@@ -177,6 +177,13 @@ void Game::Frames(int count) {
 }
 
 void Game::FireEvent(host::GameEvent event) {
+    // Commands remember the event they came from; an event may fire another.
+    struct CurrentEvent {
+        int& current;
+        int outer;
+        ~CurrentEvent() { current = outer; }
+    } restore{currentEvent_, currentEvent_};
+    currentEvent_ = static_cast<int>(event);
     if (eventSites_) {
         eventSites_(event);
         return;
@@ -523,6 +530,7 @@ bool Game::RunCall(ScriptCall& call) {
     entry.result = found->second(*this, call);
     entry.outputs = call.LoggedOutputs();
     entry.frame = frame_;
+    entry.event = currentEvent_;
     scriptLog_.push_back(std::move(entry));
     return scriptLog_.back().result;
 }

@@ -36,6 +36,7 @@ struct ScriptLogEntry {
     std::vector<Value> outputs;  // what the command gave back
     bool result = false;
     int frame = 0;
+    int event = -1;  // the host::GameEvent the command came from, -1 outside any
 };
 
 struct RoutineLogEntry {
@@ -300,6 +301,7 @@ private:
     bool altDraw_ = false;
     bool inAltPass_ = false;
     int frame_ = 0;
+    int currentEvent_ = -1;  // the event being fired, -1 outside any
     void* library_ = nullptr;
     const PluginView* view_ = nullptr;
     Build build_ = Build::Orvex;

@@ -1,10 +1,12 @@
-// Taking entities out of the world and destroying them. A vehicle destroyed
+// Taking entities out of the world and destroying them, and whether the game
+// lets an object go (a mission's objects stay). A vehicle destroyed
 // with a ped inside would leave that ped in freed memory: the simulation
 // fails loudly there.
 #include "host/routines.h"
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
 #include "host/sim/handler_groups.h"
+#include "host/sim/misc_world.h"
 #include "host/sim/spawn_models.h"
 
 namespace sim {
@@ -18,6 +20,11 @@ GameAddr RequireEntity(Game& game, const Value& arg, const char* what) {
 }
 
 void RegisterRemovalHandlers(Game& game) {
+    game.SetRoutineHandler(host::kObjectCanBeDeletedRoutine, [](Game& g, const std::vector<Value>& args) {
+        const GameAddr object = RequireEntity(g, args.at(0), "deletable test");
+        if (g.PoolOf(object) != Pool::Object) throw GameFault("deletable test of no object: " + Hex(object));
+        return Value::OfInt(g.Mem().Get<std::uint8_t>(object + kObjectCreatedBy) != kMissionObject);
+    });
     // Removes an entity from the world (entity); the record stays in its pool.
     game.SetRoutineHandler(host::kRemoveEntityFromWorldRoutine, [](Game& g, const std::vector<Value>& args) {
         RequireEntity(g, args.at(0), "removal from the world");

@@ -174,6 +174,14 @@ float VectorLength(GameAddr vector) {
     return Game::Current().CallRoutine(kVectorLengthRoutine, {Value::OfInt(vector)}).f;
 }
 
+void ResetCamera(GameAddr camera) { Game::Current().CallRoutine(kResetCameraRoutine, {Value::OfInt(camera)}); }
+
+bool ObjectCanBeDeleted(GameAddr object) {
+    return Game::Current().CallRoutine(kObjectCanBeDeletedRoutine, {Value::OfInt(object)}).i != 0;
+}
+
+void CallPlainRoutine(GameAddr routine) { Game::Current().CallRoutine(routine, {}); }
+
 void WreckDamageRecord(GameAddr damage, bool flag) {
     Game::Current().CallRoutine(kWreckDamageRecordRoutine, {Value::OfInt(damage), Value::OfInt(flag)});
 }

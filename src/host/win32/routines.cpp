@@ -170,4 +170,19 @@ std::int32_t HandlingIndex(GameAddr handlingData, const char* identifier) {
     return RoutineAt<Routine>(kHandlingIndexRoutine)(PointerAt(handlingData), identifier);
 }
 
+void ResetCamera(GameAddr camera) {
+    using Routine = void(__thiscall*)(void* camera);
+    RoutineAt<Routine>(kResetCameraRoutine)(PointerAt(camera));
+}
+
+bool ObjectCanBeDeleted(GameAddr object) {
+    using Routine = bool(__thiscall*)(void* object);
+    return RoutineAt<Routine>(kObjectCanBeDeletedRoutine)(PointerAt(object));
+}
+
+void CallPlainRoutine(GameAddr routine) {
+    using Routine = void(__cdecl*)();
+    RoutineAt<Routine>(routine)();
+}
+
 }  // namespace host
