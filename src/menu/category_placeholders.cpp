@@ -4,5 +4,3 @@
 #include "menu/menu_categories.h"
 
 constinit const CategorySection MiscSection{};
-constinit const CategorySection TargetedPedInfoSection{};
-constinit const CategorySection ControllerInfoSection{};
