@@ -13,6 +13,7 @@ namespace ini {
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 20;
+constexpr std::size_t kSmallestBlock = 256;
 constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
 
 // Moves the unread bytes to the front of the block and reads more behind them;
@@ -219,7 +220,8 @@ bool OpenLines(LineReader& reader, std::istream& in, std::uint64_t from, std::ui
     in.clear();
     in.seekg(static_cast<std::streamoff>(from));
     if (!in) return false;
-    reader.block.resize(kBlockSize);
+    // A reader of one section needs no larger block than the section.
+    reader.block.resize(static_cast<std::size_t>(std::clamp<std::uint64_t>(limit - from, kSmallestBlock, kBlockSize)));
     reader.begin = reader.end = 0;
     reader.blockOffset = from;
     reader.limit = limit;
