@@ -27,6 +27,10 @@ sources_objects="$root/src/actions/objects_table.cpp $sources_number $sources_in
 sources_recordings="$root/src/actions/recordings_file.cpp $root/src/state/recorder_state.cpp
     $root/src/core/ini_stream.cpp $root/src/core/ini_text.cpp $root/src/core/whole_file_writer.cpp $sources_ini"
 
+# Freed memory stays with the process: on a busy machine, handing it back to
+# the system can stall one input for many seconds and read as a hang.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-allocator_release_to_os_interval_ms=-1}"
+
 for target in $targets; do
     eval "sources=\$sources_$target"
     mkdir -p "$out/$target/corpus" "$out/$target/artifacts"
