@@ -183,8 +183,8 @@ struct SectionLoad {
     int slot = -1;
     CarRecFrame* frames = nullptr;
     std::optional<std::int64_t> values[6];  // by SlotKey up to RecordedFrames
-    std::vector<std::uint32_t> stamp = std::vector<std::uint32_t>(kRecFrameCapacity, 0);
-    std::vector<std::uint16_t> fields = std::vector<std::uint16_t>(kRecFrameCapacity, 0);
+    std::vector<std::uint32_t> stamp;  // both made with the first slot's section
+    std::vector<std::uint16_t> fields;
     std::uint32_t generation = 0;
 };
 
@@ -212,6 +212,10 @@ void StartSection(SectionLoad& load, std::string_view name) {
     if (slot < 0) return;
     load.frames = SlotFrames(RecorderState.CarRecSlots[slot]);
     if (!load.frames) return;  // no memory for it: the slot stays as it was
+    if (load.stamp.empty()) {
+        load.stamp.assign(kRecFrameCapacity, 0);
+        load.fields.assign(kRecFrameCapacity, 0);
+    }
     load.slot = slot;
     ++load.generation;
     for (auto& value : load.values) value.reset();

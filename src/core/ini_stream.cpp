@@ -21,14 +21,19 @@ constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
 void FillBlock(LineReader& reader) {
     const std::size_t unread = reader.end - reader.begin;
     if (reader.begin > 0) {
-        std::memmove(reader.block.data(), reader.block.data() + reader.begin, unread);
+        std::memmove(reader.block.get(), reader.block.get() + reader.begin, unread);
         reader.blockOffset += reader.begin;
         reader.begin = 0;
         reader.end = unread;
     }
-    if (reader.end == reader.block.size()) reader.block.resize(reader.block.size() * 2);
+    if (reader.end == reader.blockSize) {
+        std::unique_ptr<char[]> larger(new char[reader.blockSize * 2]);
+        std::memcpy(larger.get(), reader.block.get(), reader.end);
+        reader.block = std::move(larger);
+        reader.blockSize *= 2;
+    }
     std::istream& in = *reader.file;
-    in.read(reader.block.data() + reader.end, static_cast<std::streamsize>(reader.block.size() - reader.end));
+    in.read(reader.block.get() + reader.end, static_cast<std::streamsize>(reader.blockSize - reader.end));
     const auto got = static_cast<std::size_t>(in.gcount());
     reader.end += got;
     if (in.bad()) reader.failed = true;
@@ -221,7 +226,8 @@ bool OpenLines(LineReader& reader, std::istream& in, std::uint64_t from, std::ui
     in.seekg(static_cast<std::streamoff>(from));
     if (!in) return false;
     // A reader of one section needs no larger block than the section.
-    reader.block.resize(static_cast<std::size_t>(std::clamp<std::uint64_t>(limit - from, kSmallestBlock, kBlockSize)));
+    reader.blockSize = static_cast<std::size_t>(std::clamp<std::uint64_t>(limit - from, kSmallestBlock, kBlockSize));
+    reader.block.reset(new char[reader.blockSize]);
     reader.begin = reader.end = 0;
     reader.blockOffset = from;
     reader.limit = limit;
@@ -233,7 +239,7 @@ bool OpenLines(LineReader& reader, std::istream& in, std::uint64_t from, std::ui
 bool NextLine(LineReader& reader, std::string_view& line) {
     for (;;) {
         if (NextLineOffset(reader) >= reader.limit) return false;
-        const char* start = reader.block.data() + reader.begin;
+        const char* start = reader.block.get() + reader.begin;
         const std::size_t unread = reader.end - reader.begin;
         if (const void* feed = unread > 0 ? std::memchr(start, '\n', unread) : nullptr) {
             const auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);

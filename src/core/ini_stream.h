@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <istream>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ namespace ini {
 // Lines of a file or other stream, read in large blocks.
 struct LineReader {
     std::istream* file = nullptr;
-    std::vector<char> block;
+    std::unique_ptr<char[]> block;      // not cleared: only bytes read are looked at
+    std::size_t blockSize = 0;
     std::size_t begin = 0, end = 0;     // the unread bytes of the block
     std::uint64_t blockOffset = 0;      // file offset of block[0]
     std::uint64_t limit = UINT64_MAX;   // no line starting here or later is read
