@@ -4,22 +4,12 @@
 // bytes. Section lookups, Get and Set agree with what was read.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "core/ini_file.h"
-
-namespace {
-
-void Fail(const char* what) {
-    std::fprintf(stderr, "round trip broken: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
+#include "support/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

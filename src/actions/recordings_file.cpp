@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -181,8 +183,8 @@ struct SectionLoad {
     int slot = -1;
     CarRecFrame* frames = nullptr;
     std::optional<std::int64_t> values[6];  // by SlotKey up to RecordedFrames
-    std::vector<std::uint32_t> stamp = std::vector<std::uint32_t>(kRecFrameCapacity, 0);
-    std::vector<std::uint16_t> fields = std::vector<std::uint16_t>(kRecFrameCapacity, 0);
+    std::vector<std::uint32_t> stamp;  // both made with the first slot's section
+    std::vector<std::uint16_t> fields;
     std::uint32_t generation = 0;
 };
 
@@ -210,6 +212,10 @@ void StartSection(SectionLoad& load, std::string_view name) {
     if (slot < 0) return;
     load.frames = SlotFrames(RecorderState.CarRecSlots[slot]);
     if (!load.frames) return;  // no memory for it: the slot stays as it was
+    if (load.stamp.empty()) {
+        load.stamp.assign(kRecFrameCapacity, 0);
+        load.fields.assign(kRecFrameCapacity, 0);
+    }
     load.slot = slot;
     ++load.generation;
     for (auto& value : load.values) value.reset();
@@ -331,28 +337,39 @@ bool SetsKey(void* context, std::size_t section, std::string_view key) {
            split.frame < SavedFrameCount(RecorderState.CarRecSlots[saved.slots[section]]);
 }
 
+bool IsSavedSlot(const CarRecSlot& slot) { return slot.recordedFrames != 0 && slot.modelIndex != 0 && slot.frames; }
+
 }  // namespace
 
-bool SaveRecordingsTo(const std::string& path) {
+bool WriteRecordings(std::istream* old, std::FILE* out) {
     std::vector<int> slots;
-    for (int i = 0; i < kRecSlotCount; ++i) {
-        const CarRecSlot& slot = RecorderState.CarRecSlots[i];
-        if (slot.recordedFrames != 0 && slot.modelIndex != 0 && slot.frames) slots.push_back(i);
-    }
-    if (slots.empty()) return true;
+    for (int i = 0; i < kRecSlotCount; ++i)
+        if (IsSavedSlot(RecorderState.CarRecSlots[i])) slots.push_back(i);
     std::sort(slots.begin(), slots.end(), [](int a, int b) { return SectionName(a) < SectionName(b); });
     SavedSlots saved;
     for (int slot : slots) saved.names.push_back(SectionName(slot));
     saved.slots = std::move(slots);
-    return ini::SaveIniStream(path, {.names = saved.names, .context = &saved, .write = WriteSlot, .sets = SetsKey});
+    return ini::WriteIniStream(old, {.names = saved.names, .context = &saved, .write = WriteSlot, .sets = SetsKey},
+                               out);
+}
+
+bool SaveRecordingsTo(const std::string& path) {
+    if (std::none_of(std::begin(RecorderState.CarRecSlots), std::end(RecorderState.CarRecSlots), IsSavedSlot))
+        return true;
+    return ini::SaveIniStream(path, WriteRecordings);
+}
+
+void LoadRecordingsFrom(std::istream& in) {
+    SectionLoad load;
+    ini::ReadIniStream(
+        in, [&](std::string_view name) { StartSection(load, name); },
+        [&](std::string_view key, std::string_view value) { ReadKey(load, key, value); });
+    FinishSection(load);
 }
 
 void LoadRecordingsFrom(const std::string& path) {
-    SectionLoad load;
-    ini::ReadIniStream(
-        path, [&](std::string_view name) { StartSection(load, name); },
-        [&](std::string_view key, std::string_view value) { ReadKey(load, key, value); });
-    FinishSection(load);
+    std::ifstream file(path, std::ios::binary);
+    if (file.is_open()) LoadRecordingsFrom(file);
 }
 
 void SaveRecordings() { SaveRecordingsTo(host::ResolvePath(kRecordingsFileName)); }

@@ -3,6 +3,8 @@
 // frame. A full recorder makes a file of more than a gigabyte, so the file is
 // read and written as a stream, once, never held whole.
 #pragma once
+#include <cstdio>
+#include <istream>
 #include <string>
 
 constexpr const char* kRecordingsFileName = "Orvex_CarRec.ini";
@@ -18,3 +20,8 @@ void LoadRecordings();
 // when the file could not be written (the old file then stays).
 bool SaveRecordingsTo(const std::string& path);
 void LoadRecordingsFrom(const std::string& path);
+
+// What the save writes into `out` given the old file's text `old` (null when
+// there is none), and the load from a stream: the cores of the two above.
+bool WriteRecordings(std::istream* old, std::FILE* out);
+void LoadRecordingsFrom(std::istream& in);

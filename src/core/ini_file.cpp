@@ -6,6 +6,7 @@
 #include <numeric>
 #include <utility>
 
+#include "core/safe_save.h"
 #include "host/files.h"
 #include "host/paths.h"
 
@@ -355,30 +356,11 @@ std::map<std::string, IniFile::KeyTable> IniFile::Sections() const {
 
 bool IniFile::Save(const std::string& fileName) const {
     if (unreadable_) return false;
-    // Through a link, the file it points to is saved; the link stays.
-    const std::string target = host::FollowLinks(host::ResolvePath((fileName.empty() ? fileName_ : fileName).c_str()));
-
-    // A fresh temporary file beside the target: created anew, so nothing left
-    // there by anyone (file, link or directory) is ever written through.
-    std::string temporary;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < kTemporaryNames && !file; ++attempt) {
-        temporary = TemporaryName(target, attempt);
-        file = host::CreateNewFile(temporary);
-    }
-    if (!file) return false;
-
-    TextWriter out(file);
-    WriteSections(out);
-    bool ok = out.Flush();
-    if (!host::FlushToDisk(file)) ok = false;
-    if (std::fclose(file) != 0) ok = false;
-    if (ok) {
-        host::CopyPermissions(target, temporary);
-        if (host::MoveFileOver(temporary, target)) return true;
-    }
-    host::RemoveFile(temporary);
-    return false;
+    return SaveFileSafely(host::ResolvePath((fileName.empty() ? fileName_ : fileName).c_str()), [&](std::FILE* file) {
+        TextWriter out(file);
+        WriteSections(out);
+        return out.Flush();
+    });
 }
 
 // Every section that holds a key, in name order, each with its keys in key order.

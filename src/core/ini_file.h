@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/safe_save.h"
+
 class IniFile {
 public:
     using KeyTable = std::map<std::string, std::string>;
@@ -23,8 +25,8 @@ public:
 
     // A save writes a temporary file beside its target under the first of
     // these names that nothing has taken yet.
-    static constexpr int kTemporaryNames = 100;
-    static std::string TemporaryName(const std::string& target, int n) { return target + ".tmp" + std::to_string(n); }
+    static constexpr int kTemporaryNames = kSaveTemporaryNames;
+    static std::string TemporaryName(const std::string& target, int n) { return SaveTemporaryName(target, n); }
 
     // Names are relative to the game's working directory.
     IniFile(bool load, const std::string& fileName);

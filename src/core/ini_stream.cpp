@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/safe_save.h"
 #include "core/whole_file_writer.h"
 
 namespace ini {
@@ -12,6 +13,7 @@ namespace ini {
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 20;
+constexpr std::size_t kSmallestBlock = 256;
 constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
 
 // Moves the unread bytes to the front of the block and reads more behind them;
@@ -19,17 +21,23 @@ constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
 void FillBlock(LineReader& reader) {
     const std::size_t unread = reader.end - reader.begin;
     if (reader.begin > 0) {
-        std::memmove(reader.block.data(), reader.block.data() + reader.begin, unread);
+        std::memmove(reader.block.get(), reader.block.get() + reader.begin, unread);
         reader.blockOffset += reader.begin;
         reader.begin = 0;
         reader.end = unread;
     }
-    if (reader.end == reader.block.size()) reader.block.resize(reader.block.size() * 2);
-    reader.file.read(reader.block.data() + reader.end, static_cast<std::streamsize>(reader.block.size() - reader.end));
-    const auto got = static_cast<std::size_t>(reader.file.gcount());
+    if (reader.end == reader.blockSize) {
+        std::unique_ptr<char[]> larger(new char[reader.blockSize * 2]);
+        std::memcpy(larger.get(), reader.block.get(), reader.end);
+        reader.block = std::move(larger);
+        reader.blockSize *= 2;
+    }
+    std::istream& in = *reader.file;
+    in.read(reader.block.get() + reader.end, static_cast<std::streamsize>(reader.blockSize - reader.end));
+    const auto got = static_cast<std::size_t>(in.gcount());
     reader.end += got;
-    if (reader.file.bad()) reader.failed = true;
-    if (!reader.file || got == 0) reader.atEnd = true;
+    if (in.bad()) reader.failed = true;
+    if (!in || got == 0) reader.atEnd = true;
 }
 
 // Where the last occurrence of a section's header stands in the old file, and
@@ -52,9 +60,9 @@ std::size_t UpdatedSection(const SectionUpdates& updates, std::string_view name)
 }
 
 // The first pass over the old file: the last occurrence of every section.
-bool IndexSections(const std::string& path, const SectionUpdates& updates, SectionIndex& index) {
+bool IndexSections(std::istream& old, const SectionUpdates& updates, SectionIndex& index) {
     LineReader reader;
-    if (!OpenLines(reader, path)) return false;
+    if (!OpenLines(reader, old)) return false;
     std::string current;
     std::string previousKey;
     bool inSection = false;
@@ -155,8 +163,8 @@ void HoldSortedKeys(KeyCursor& cursor) {
     cursor.held.swap(last);
 }
 
-void OpenCursor(KeyCursor& cursor, const std::string& path, const Occurrence& occurrence) {
-    if (!OpenLines(cursor.reader, path, occurrence.start, occurrence.end)) {
+void OpenCursor(KeyCursor& cursor, std::istream& old, const Occurrence& occurrence) {
+    if (!OpenLines(cursor.reader, old, occurrence.start, occurrence.end)) {
         cursor.failed = true;
         return;
     }
@@ -190,21 +198,20 @@ void WriteRestOfOldKeys(KeySink& sink) {
     if (sink.old->failed) sink.out.ok = false;
 }
 
-void WriteKeptSection(WholeFileWriter& out, const std::string& path, std::string_view name,
-                      const Occurrence& occurrence) {
+void WriteKeptSection(WholeFileWriter& out, std::istream& old, std::string_view name, const Occurrence& occurrence) {
     if (occurrence.keys == 0) return;  // a section without keys is never written
     KeyCursor cursor;
-    OpenCursor(cursor, path, occurrence);
+    OpenCursor(cursor, old, occurrence);
     KeySink sink{out, name, &cursor};
     WriteRestOfOldKeys(sink);
 }
 
-void WriteUpdatedSection(WholeFileWriter& out, const std::string& path, const SectionUpdates& updates,
-                         std::size_t section, const Occurrence* occurrence) {
+void WriteUpdatedSection(WholeFileWriter& out, std::istream* old, const SectionUpdates& updates, std::size_t section,
+                         const Occurrence* occurrence) {
     KeyCursor cursor;
     KeySink sink{out, updates.names[section]};
-    if (occurrence && occurrence->keptKeys > 0) {
-        OpenCursor(cursor, path, *occurrence);
+    if (old && occurrence && occurrence->keptKeys > 0) {
+        OpenCursor(cursor, *old, *occurrence);
         sink.old = &cursor;
     }
     updates.write(updates.context, section, sink);
@@ -213,12 +220,14 @@ void WriteUpdatedSection(WholeFileWriter& out, const std::string& path, const Se
 
 }  // namespace
 
-bool OpenLines(LineReader& reader, const std::string& path, std::uint64_t from, std::uint64_t limit) {
-    reader.file.open(path, std::ios::binary);
-    if (!reader.file.is_open()) return false;
-    if (from > 0) reader.file.seekg(static_cast<std::streamoff>(from));
-    if (!reader.file) return false;
-    reader.block.resize(kBlockSize);
+bool OpenLines(LineReader& reader, std::istream& in, std::uint64_t from, std::uint64_t limit) {
+    reader.file = &in;
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(from));
+    if (!in) return false;
+    // A reader of one section needs no larger block than the section.
+    reader.blockSize = static_cast<std::size_t>(std::clamp<std::uint64_t>(limit - from, kSmallestBlock, kBlockSize));
+    reader.block.reset(new char[reader.blockSize]);
     reader.begin = reader.end = 0;
     reader.blockOffset = from;
     reader.limit = limit;
@@ -230,7 +239,7 @@ bool OpenLines(LineReader& reader, const std::string& path, std::uint64_t from, 
 bool NextLine(LineReader& reader, std::string_view& line) {
     for (;;) {
         if (NextLineOffset(reader) >= reader.limit) return false;
-        const char* start = reader.block.data() + reader.begin;
+        const char* start = reader.block.get() + reader.begin;
         const std::size_t unread = reader.end - reader.begin;
         if (const void* feed = unread > 0 ? std::memchr(start, '\n', unread) : nullptr) {
             const auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
@@ -263,30 +272,37 @@ void PutKey(KeySink& sink, std::string_view key, std::string_view value) {
     WriteKeyLine(sink, key, value);
 }
 
-bool SaveIniStream(const std::string& path, const SectionUpdates& updates) {
+bool WriteIniStream(std::istream* old, const SectionUpdates& updates, std::FILE* file) {
     SectionIndex index;
-    std::error_code ignored;
-    // A file that is there but cannot be read is never overwritten.
-    if (std::filesystem::status(path, ignored).type() != std::filesystem::file_type::not_found &&
-        !IndexSections(path, updates, index))
-        return false;
+    if (old && !IndexSections(*old, updates, index)) return false;
 
     WholeFileWriter out;
-    if (!BeginWholeFile(out, path)) return false;
+    BeginWholeFile(out, file);
     auto kept = index.begin();
     std::size_t updated = 0;
     while (kept != index.end() || updated < updates.names.size()) {
         if (updated < updates.names.size() && (kept == index.end() || updates.names[updated] <= kept->first)) {
-            const bool old = kept != index.end() && kept->first == updates.names[updated];
-            WriteUpdatedSection(out, path, updates, updated, old ? &kept->second : nullptr);
-            if (old) ++kept;
+            const bool inOld = kept != index.end() && kept->first == updates.names[updated];
+            WriteUpdatedSection(out, old, updates, updated, inOld ? &kept->second : nullptr);
+            if (inOld) ++kept;
             ++updated;
         } else {
-            WriteKeptSection(out, path, kept->first, kept->second);
+            WriteKeptSection(out, *old, kept->first, kept->second);
             ++kept;
         }
     }
     return FinishWholeFile(out);
+}
+
+bool SaveIniStream(const std::string& path, bool (*write)(std::istream* old, std::FILE* out)) {
+    std::ifstream old;
+    std::error_code ignored;
+    // A file that is there but cannot be read is never overwritten.
+    if (std::filesystem::status(path, ignored).type() != std::filesystem::file_type::not_found) {
+        old.open(path, std::ios::binary);
+        if (!old.is_open()) return false;
+    }
+    return SaveFileSafely(path, [&](std::FILE* out) { return write(old.is_open() ? &old : nullptr, out); });
 }
 
 }  // namespace ini

@@ -7,7 +7,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <istream>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,10 +20,11 @@
 
 namespace ini {
 
-// Lines of a file, read in large blocks.
+// Lines of a file or other stream, read in large blocks.
 struct LineReader {
-    std::ifstream file;
-    std::vector<char> block;
+    std::istream* file = nullptr;
+    std::unique_ptr<char[]> block;      // not cleared: only bytes read are looked at
+    std::size_t blockSize = 0;
     std::size_t begin = 0, end = 0;     // the unread bytes of the block
     std::uint64_t blockOffset = 0;      // file offset of block[0]
     std::uint64_t limit = UINT64_MAX;   // no line starting here or later is read
@@ -29,10 +33,9 @@ struct LineReader {
     bool failed = false;                // a read error
 };
 
-// Opens the file for reading lines from a byte offset; false when it cannot
-// be opened.
-bool OpenLines(LineReader& reader, const std::string& path, std::uint64_t from = 0,
-               std::uint64_t limit = UINT64_MAX);
+// Reads lines of the stream from a byte offset (the stream must allow seeking
+// back when it is read more than once); false when it cannot be read there.
+bool OpenLines(LineReader& reader, std::istream& in, std::uint64_t from = 0, std::uint64_t limit = UINT64_MAX);
 // The next line's text (valid until the next call), its line end removed;
 // false after the last line or on a read error.
 bool NextLine(LineReader& reader, std::string_view& line);
@@ -42,8 +45,11 @@ inline std::uint64_t NextLineOffset(const LineReader& reader) { return reader.bl
 enum class StreamStatus { Missing, Read, Unreadable };
 
 // Hands every section header and every key line within a section to the two
-// callables, in file order, with the rules IniFile reads by. Missing when the
-// file is not there; Unreadable when it is there but cannot be read.
+// callables, in file order, with the rules IniFile reads by. Read, or
+// Unreadable when the stream failed part way (the lines before were handed
+// on). From a path: Missing when the file is not there.
+template <class OnHeader, class OnKey>
+StreamStatus ReadIniStream(std::istream& in, OnHeader&& onHeader, OnKey&& onKey);
 template <class OnHeader, class OnKey>
 StreamStatus ReadIniStream(const std::string& path, OnHeader&& onHeader, OnKey&& onKey);
 
@@ -62,17 +68,29 @@ struct SectionUpdates {
     bool (*sets)(void* context, std::size_t section, std::string_view key) = nullptr;
 };
 
-// Loads the file at `path` (missing: empty), uses every named section and
-// sets its keys, and writes the file whole, once. False, leaving the file as
-// it was, when it exists but cannot be read or the write fails.
-bool SaveIniStream(const std::string& path, const SectionUpdates& updates);
+// Writes into `out` what a save makes of the old text `old` (none: empty):
+// every named section used and its keys set, all else kept. False when the
+// old text cannot be read or a write fails.
+bool WriteIniStream(std::istream* old, const SectionUpdates& updates, std::FILE* out);
+
+// Saves the file at `path` (a full path) with what `write` makes of the old
+// file (none when there is no file) through the safe save. False, leaving
+// the file as it was, when it exists but cannot be read or the write fails.
+bool SaveIniStream(const std::string& path, bool (*write)(std::istream* old, std::FILE* out));
 
 }  // namespace ini
 
 template <class OnHeader, class OnKey>
 ini::StreamStatus ini::ReadIniStream(const std::string& path, OnHeader&& onHeader, OnKey&& onKey) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) return StreamStatus::Missing;
+    return ReadIniStream(file, onHeader, onKey);
+}
+
+template <class OnHeader, class OnKey>
+ini::StreamStatus ini::ReadIniStream(std::istream& in, OnHeader&& onHeader, OnKey&& onKey) {
     LineReader reader;
-    if (!OpenLines(reader, path)) return StreamStatus::Missing;
+    if (!OpenLines(reader, in)) return StreamStatus::Unreadable;
     bool inSection = false;
     std::string_view text;
     while (NextLine(reader, text)) {

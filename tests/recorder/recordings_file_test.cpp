@@ -12,6 +12,7 @@
 
 #include "core/ini_file.h"
 #include "recorder/recorder_fixture.h"
+#include "support/blocked_save.h"
 
 namespace {
 
@@ -297,6 +298,35 @@ TEST_F(RecordingsFile, AFileThatCannotBeReadIsNeverOverwritten) {
     Press(kRowLoad);
     EXPECT_TRUE(std::filesystem::is_directory(game->DataDirectory() + kFile));
     EXPECT_EQ(Slot(1).recordedFrames, 3);
+}
+
+// A save that cannot write its file leaves the old one as it was.
+TEST_F(RecordingsFile, ASaveThatCannotWriteLeavesTheOldFile) {
+    Fill({{1, 3, 411}});
+    game->WriteFile(kFile, kIniFileMade);
+    BlockSavesOf(*game, kFile);
+    Press(kRowSave);
+    EXPECT_EQ(game->ReadFile(kFile), kIniFileMade);
+}
+
+// The file linked to is saved and keeps its permissions; the link stays, and
+// a leftover link under a temporary name is never written through.
+TEST_F(RecordingsFile, ASaveThroughALinkWritesTheLinkedFileAndKeepsItsMode) {
+    namespace fs = std::filesystem;
+    const std::string dir = game->DataDirectory();
+    Fill({{1, 3, 411}});
+    game->WriteFile("linked.ini", kIniFileMade);
+    game->WriteFile("victim.ini", "untouched");
+    fs::permissions(dir + "linked.ini", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(dir + "linked.ini", dir + kFile);
+    fs::create_symlink(dir + "victim.ini", IniFile::TemporaryName(dir + "linked.ini", 0));
+    const std::string expected = IniFileSave(&kIniFileMade);
+
+    Press(kRowSave);
+    EXPECT_TRUE(fs::is_symlink(dir + kFile));
+    EXPECT_EQ(game->ReadFile("linked.ini"), expected);
+    EXPECT_EQ(fs::status(dir + "linked.ini").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(game->ReadFile("victim.ini"), "untouched");
 }
 
 }  // namespace
