@@ -18,6 +18,7 @@
 #include "host/sim/plugin_view.h"
 #include "host/virtual_keys.h"
 #include "menu/hotkey_table.h"
+#include "support/fresh_game.h"
 
 namespace {
 
@@ -135,11 +136,8 @@ std::vector<GuideHotkey> GuideHotkeys() {
 // A game with the plug-in loaded and running, the player sitting in a car so
 // that the vehicle hotkeys have something to act on.
 std::unique_ptr<sim::Game> StartGame(const std::string& settings = "") {
-    auto game = std::make_unique<sim::Game>();
-    if (!settings.empty()) game->WriteFile("Orvex.ini", settings);
-    game->LoadPlugin(sim::Build::Orvex);
-    game->StartGraphics();
-    game->Frame();
+    std::unique_ptr<sim::Game> game;
+    StartFreshGame(game, settings);
     const GameAddr car = game->CreateEntity(sim::Pool::Vehicle, 445, {10.0f, 10.0f, 10.0f}, 0.0f);
     game->PutPedIntoVehicle(game->PlayerPed(), car);
     game->ClearLogs();

@@ -17,6 +17,7 @@
 #include "host/sim/game.h"
 #include "host/sim/plugin_view.h"
 #include "host/sim/spawn_models.h"
+#include "support/fresh_game.h"
 
 constexpr sim::Vec3 kPlayerSpot{100.0f, 200.0f, 10.0f};
 constexpr sim::Vec3 kOtherPedSpot{104.0f, 210.0f, 10.0f};
@@ -36,12 +37,7 @@ protected:
     void SetUp() override { Start(); }
 
     void Start(const std::string& settings = "") {
-        game.reset();
-        game = std::make_unique<sim::Game>();
-        if (!settings.empty()) game->WriteFile("Orvex.ini", settings);
-        game->LoadPlugin(sim::Build::Orvex);
-        game->StartGraphics();
-        game->Frame();
+        StartFreshGame(game, settings);
         game->SetPosition(Player(), kPlayerSpot);
         game->SetHeadingDegrees(Player(), 0.0f);
         otherPed = game->CreateEntity(sim::Pool::Ped, 7, kOtherPedSpot, 0.0f);

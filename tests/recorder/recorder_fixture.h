@@ -17,6 +17,7 @@
 #include "host/sim/game.h"
 #include "host/sim/plugin_view.h"
 #include "menu/menu_screen.h"
+#include "support/fresh_game.h"
 
 constexpr int kRecordingCategory = 11;
 constexpr int kRecordedModel = 411;
@@ -48,11 +49,7 @@ protected:
     // A new game, the plug-in loaded, the player in a car at PathPoint(0) and
     // the menu open on the page with the cursor on row 0.
     void Start() {
-        game.reset();
-        game = std::make_unique<sim::Game>();
-        game->LoadPlugin(sim::Build::Orvex);
-        game->StartGraphics();
-        game->Frame();
+        StartFreshGame(game);
         car = game->CreateEntity(sim::Pool::Vehicle, kRecordedModel, PathPoint(0), 0.0f);
         game->PutPedIntoVehicle(Player(), car);
         std::string keys = "F7";

@@ -16,6 +16,7 @@
 #include "host/sim/plugin_view.h"
 #include "host/sim/spawn_models.h"
 #include "menu/menu_screen.h"
+#include "support/fresh_game.h"
 
 constexpr sim::Vec3 kPlayerSpot{100.0f, 200.0f, 10.0f};
 constexpr int kSpawnCategory = 1;
@@ -29,12 +30,7 @@ protected:
     // A new game with the plug-in loaded (and a settings file), its graphics
     // started and its first frame run.
     void Start(const std::string& settings = "") {
-        game.reset();
-        game = std::make_unique<sim::Game>();
-        if (!settings.empty()) game->WriteFile("Orvex.ini", settings);
-        game->LoadPlugin(sim::Build::Orvex);
-        game->StartGraphics();
-        game->Frame();
+        StartFreshGame(game, settings);
         game->SetPosition(Player(), kPlayerSpot);
         game->SetHeadingDegrees(Player(), 0.0f);
         game->ClearLogs();

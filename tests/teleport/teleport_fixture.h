@@ -14,6 +14,7 @@
 #include "host/sim/plugin_view.h"
 #include "host/sim/radar_traces.h"
 #include "menu/menu_screen.h"
+#include "support/fresh_game.h"
 
 constexpr sim::Vec3 kPlayerSpot{100.0f, 200.0f, 10.0f};
 constexpr const char* kSettingsFile = "Orvex.ini";
@@ -37,13 +38,9 @@ protected:
     // A new game (with a settings file, and SAMP.dll loaded when asked) with
     // the plug-in loaded, its graphics started and its first frame run.
     void Start(const std::string& settings = "", bool multiplayer = false) {
-        game.reset();
-        game = std::make_unique<sim::Game>();
-        if (!settings.empty()) game->WriteFile(kSettingsFile, settings);
-        if (multiplayer) game->LoadModule("SAMP.dll");
-        game->LoadPlugin(sim::Build::Orvex);
-        game->StartGraphics();
-        game->Frame();
+        std::vector<std::string> modules;
+        if (multiplayer) modules.push_back("SAMP.dll");
+        StartFreshGame(game, settings, modules);
         game->SetPosition(Player(), kPlayerSpot);
         game->ClearLogs();
     }

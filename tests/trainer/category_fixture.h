@@ -13,6 +13,7 @@
 #include "host/sim/game.h"
 #include "host/sim/plugin_view.h"
 #include "menu/menu_screen.h"
+#include "support/fresh_game.h"
 
 // Categories of the first column.
 enum Category : int {
@@ -33,12 +34,7 @@ protected:
     // A new game (with a settings file when given) with the plug-in loaded,
     // its graphics started and its first frame run.
     void Start(const std::string& settings = "") {
-        game.reset();
-        game = std::make_unique<sim::Game>();
-        if (!settings.empty()) game->WriteFile("Orvex.ini", settings);
-        game->LoadPlugin(sim::Build::Orvex);
-        game->StartGraphics();
-        game->Frame();
+        StartFreshGame(game, settings);
         game->ClearLogs();
     }
 
