@@ -63,6 +63,9 @@ enum class StepTest {
 enum class StepOrder {
     StepThenShow,  // the shown value is the stepped one
     ShowThenStep,  // the shown value is the one before this run's step
+    // The value is formatted before this run's step and drawn after it, so
+    // the row shows the old value drawn the way the step left things.
+    FormatStepDraw,
 };
 
 // Step editor: the cursor carries the step (the down key raises the value),

@@ -8,20 +8,27 @@ std::int32_t Direction(std::int32_t cursor, StepTest test) {
     return cursor > 0 ? 1 : cursor < 0 ? -1 : 0;
 }
 
-void ShowValue(const StepEditorPage& page) {
-    if (!page.show) return;
-    RowText value;
-    page.show(value);
-    DrawItemRow(value.text, 0);
+void FormatValue(const StepEditorPage& page, RowText& value) {
+    if (page.show) page.show(value);
+}
+
+void DrawValue(const StepEditorPage& page, const RowText& value) {
+    if (page.show) DrawItemRow(value.text, 0);
 }
 
 }  // namespace
 
 void RunStepEditor(const StepEditorPage& page) {
     std::int32_t& cursor = page.cursor == StepCursor::SelSub ? MenuState.SelSub : MenuState.SelItem;
-    if (page.order == StepOrder::ShowThenStep) ShowValue(page);
+    RowText value;
+    if (page.order != StepOrder::StepThenShow) FormatValue(page, value);
+    if (page.order == StepOrder::ShowThenStep) DrawValue(page, value);
     if (page.code != kKeepPageCode) MenuState.ActivePage = page.code;
     if (page.step) page.step(Direction(cursor, page.test));
+    if (page.order == StepOrder::FormatStepDraw) DrawValue(page, value);
     cursor = 0;
-    if (page.order == StepOrder::StepThenShow) ShowValue(page);
+    if (page.order == StepOrder::StepThenShow) {
+        FormatValue(page, value);
+        DrawValue(page, value);
+    }
 }

@@ -10,12 +10,12 @@
 
 // Ends the game held in `game` first, so that the new one is the only game.
 inline void StartFreshGame(std::unique_ptr<sim::Game>& game, const std::string& settings = "",
-                           const std::vector<std::string>& modules = {}) {
+                           const std::vector<std::string>& modules = {}, sim::Build build = sim::Build::Orvex) {
     game.reset();
     game = std::make_unique<sim::Game>();
     if (!settings.empty()) game->WriteFile("Orvex.ini", settings);
     for (const std::string& module : modules) game->LoadModule(module);
-    game->LoadPlugin(sim::Build::Orvex);
+    game->LoadPlugin(build);
     game->StartGraphics();
     game->Frame();
 }

@@ -33,8 +33,8 @@ protected:
 
     // A new game (with a settings file when given) with the plug-in loaded,
     // its graphics started and its first frame run.
-    void Start(const std::string& settings = "") {
-        StartFreshGame(game, settings);
+    void Start(const std::string& settings = "", sim::Build build = sim::Build::Orvex) {
+        StartFreshGame(game, settings, {}, build);
         game->ClearLogs();
     }
 
