@@ -14,29 +14,16 @@
 #include "host/routines.h"
 #include "host/script.h"
 #include "menu/menu_font.h"
+#include "menu/speedometer.h"
 #include "menu/world_print.h"
-#include "state/feature_toggles.h"
 #include "state/settings.h"
 
 namespace {
 
 constexpr const char* kMultiplayerModule = "SAMP.dll";
-constexpr float kSpeedScale = 175.0f;
-constexpr float kSpeedFromRight = 50.0f;
-constexpr float kSpeedFromBottom = 100.0f;
 constexpr std::size_t kCoordinatesSize = 256;
 constexpr int kCoordinatesX = 300;
 constexpr int kCoordinatesY = 0;
-
-void DrawSpeedometer() {
-    if (FeatureToggles.SpeedometerOn == 0) return;
-    const GameAddr vehicle = host::FindPlayerVehicle(-1, true);
-    if (vehicle == 0) return;
-    const auto speed = static_cast<std::int32_t>(host::VectorLength(vehicle + entity::kMoveSpeed) * kSpeedScale);
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(speed));
-    host::PrintCornerText(text, kSpeedFromRight, kSpeedFromBottom, LabelStyle(1.0f));
-}
 
 void DrawPedTags(GameAddr ped) {
     float head[3];

@@ -36,8 +36,8 @@ class EffectsFixture : public ::testing::Test {
 protected:
     void SetUp() override { Start(); }
 
-    void Start(const std::string& settings = "") {
-        StartFreshGame(game, settings);
+    void Start(const std::string& settings = "", sim::Build build = sim::Build::Orvex) {
+        StartFreshGame(game, settings, {}, build);
         game->SetPosition(Player(), kPlayerSpot);
         game->SetHeadingDegrees(Player(), 0.0f);
         otherPed = game->CreateEntity(sim::Pool::Ped, 7, kOtherPedSpot, 0.0f);

@@ -3,6 +3,7 @@
 // is drawn where on the simulated screen.
 #include "effects/effects_fixture.h"
 #include "host/records/model_info.h"
+#include "host/routines.h"
 
 namespace {
 
@@ -168,6 +169,27 @@ TEST_F(WorldLabelsTest, SpeedReadOutInTheCornerWhileDriving) {
     EXPECT_EQ(Prints()[0].kind, GamePrintEntry::Kind::Corner);
     EXPECT_FLOAT_EQ(Prints()[0].x, 50.0f);
     EXPECT_FLOAT_EQ(Prints()[0].y, 100.0f);
+}
+
+TEST_F(WorldLabelsTest, TheGameFontBuildShowsNoSpeedReadOutAndComputesNoSpeed) {
+    Start("", sim::Build::HostFont);
+    const GameAddr vehicle = Drive(kAdmiral);
+    Mem().Set<float>(vehicle + entity::kMoveSpeed, 0.375f);
+    // "Vehicle Options" > "Other" > "Speedometer" still flips the switch; the
+    // menu is closed again before the frame that is looked at.
+    std::string keys = "F7 NUMPAD2 NUMPAD2 NUMPAD5";
+    for (int i = 0; i < 7; ++i) keys += " NUMPAD2";
+    keys += " NUMPAD5";
+    for (int i = 0; i < 9; ++i) keys += " NUMPAD2";
+    game->PlayKeys(keys + " NUMPAD5 F7");
+    EXPECT_EQ(View().toggles->SpeedometerOn, 1);
+    game->ClearLogs();
+    game->Frame();
+    EXPECT_TRUE(Prints().empty());
+    for (const sim::RoutineLogEntry& call : game->RoutineLog()) {
+        EXPECT_NE(call.address, host::kFindPlayerVehicleRoutine);
+        EXPECT_NE(call.address, host::kVectorLengthRoutine);
+    }
 }
 
 TEST_F(WorldLabelsTest, CoordinatesLineShowsPositionHeadingAndSpeed) {
