@@ -162,6 +162,46 @@ TEST_F(GameFontTextTest, ColoursGoToTheGameAsRecordsAndTheEdgeStaysBlack) {
     EXPECT_EQ(texts[2].color, 0x7F7F7F7Fu);
 }
 
+struct CoordinatesCase {
+    const char* name;
+    int width, height;
+    const char* file;
+    float pixelX;
+    float scaleX, scaleY;
+    int style;
+};
+
+TEST(GameFontCoordinates, TheCoordinatesLineGoesThroughTheGameFontScaledWithTheScreen) {
+    const CoordinatesCase cases[] = {
+        {"1280 x 720", 1280, 720, "", 200.0f, 0.5333334f, 1.0666667f, 1},
+        {"1920 x 1080: where the first build prints it", 1920, 1080, "", 300.0f, 0.8f, 1.6f, 1},
+        {"the menu's style and scale", 1280, 720, "QZTextFont=3\r\nQZFontSize=1.5\r\n", 200.0f, 0.8f, 1.6f, 3},
+    };
+    for (const CoordinatesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Game game;
+        game.WriteFile("Orvex.ini", std::string("[Options]\r\nCoordsDisplay=1\r\nTextColor1=FF112233\r\n") + c.file);
+        game.SetScreenSize(c.width, c.height);
+        game.LoadPlugin(sim::Build::HostFont);
+        game.Frame();
+        game.ClearLogs();
+        game.Frame();
+        // The menu is closed: the line is the frame's one print.
+        ASSERT_EQ(game.FramePrints().size(), 1u);
+        const sim::GamePrintEntry& line = game.FramePrints()[0];
+        EXPECT_TRUE(line.byFontRoutines);
+        EXPECT_NE(line.text.find(" SPEED: "), std::string::npos) << line.text;
+        EXPECT_EQ(line.pixelX, c.pixelX);
+        EXPECT_EQ(line.pixelY, 0.0f);
+        EXPECT_FLOAT_EQ(line.font.scaleX, c.scaleX);
+        EXPECT_FLOAT_EQ(line.font.scaleY, c.scaleY);
+        EXPECT_EQ(line.font.style, c.style);
+        EXPECT_EQ(line.font.color, 0xFF112233u);
+        EXPECT_EQ(line.font.edge, 1);
+        EXPECT_TRUE(game.FrameDraws().empty());
+    }
+}
+
 struct StyleCase {
     const char* file;  // empty: no settings file
     int stored;
