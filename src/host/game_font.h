@@ -13,6 +13,12 @@ struct FontColor {
     std::uint8_t red, green, blue, alpha;
 };
 
+// The record of a colour kept as ARGB (alpha in the top byte).
+constexpr FontColor FontColorOf(std::uint32_t argb) {
+    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+            static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+}
+
 constexpr GameAddr kFontStyleRoutine = 0x719490;
 constexpr GameAddr kFontScaleRoutine = 0x719380;
 constexpr GameAddr kFontColorRoutine = 0x719430;

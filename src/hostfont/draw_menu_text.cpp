@@ -31,11 +31,6 @@ std::uint8_t FontStyle() {
     return style <= kLastFontStyle ? style : kDefaultFontStyle;
 }
 
-host::FontColor ColorRecord(std::uint32_t argb) {
-    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
-            static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
-}
-
 // A menu position on a screen whose shorter side is `side` pixels, cut
 // toward zero to a whole pixel.
 float ToPixel(float side, float position) { return std::trunc(side * position / kReferenceSize); }
@@ -52,7 +47,7 @@ void DrawMenuText(const char* text, std::uint32_t color, float x, float y) {
 
     host::SetFontStyle(FontStyle());
     host::SetFontScale(glyph * kGlyphWidthFactor, glyph * kGlyphHeightFactor);
-    host::SetFontColor(ColorRecord(color));
+    host::SetFontColor(host::FontColorOf(color));
     host::SetFontFade(kFadeLevel);
     host::SetFontSlant(kSlant);
     host::SetFontDropColor(kDropColor);
