@@ -87,8 +87,15 @@ ReadResult ReadWholeFile(const std::string& path, std::size_t limit, std::string
     if (std::fseek(file, 0, SEEK_END) == 0) {
         const long size = std::ftell(file);
         if (size > 0 && static_cast<unsigned long>(size) > limit) result = ReadResult::TooLarge;
-        if (size > 0 && result == ReadResult::Read) text.reserve(static_cast<std::size_t>(size));
         std::rewind(file);
+        // The size known: one read straight into the text. Whatever the file
+        // gained since is read behind it in chunks.
+        if (size > 0 && result == ReadResult::Read) {
+            text.resize(static_cast<std::size_t>(size));
+            const std::size_t got = std::fread(text.data(), 1, text.size(), file);
+            text.resize(got);
+            if (got < static_cast<std::size_t>(size)) result = std::ferror(file) ? ReadResult::Unreadable : ReadResult::Read;
+        }
     }
     char chunk[kReadChunk];
     while (result == ReadResult::Read) {
@@ -130,7 +137,12 @@ bool IniFile::Load() {
         unreadable_ = true;
         return false;
     }
-    Parse(text);
+    if (text_.empty() && sections_.empty() && added_.empty()) {
+        text_ = std::move(text);  // the block read becomes the object's own, uncopied
+        ParseBlock();
+    } else {
+        Parse(text);
+    }
     return true;
 }
 
@@ -214,33 +226,29 @@ void IniFile::Normalise() {
     }
     if (ordered) return;
 
-    std::vector<std::uint32_t> order(sections_.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return Text(sections_[a].name) < Text(sections_[b].name);
-    });
-    std::vector<Section> sections;
-    std::vector<Entry> entries;
-    entries.reserve(entries_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const Section& section = sections_[order[i]];
-        if (i + 1 < order.size() && Text(sections_[order[i + 1]].name) == Text(section.name)) continue;
-        const auto first = static_cast<std::uint32_t>(entries.size());
-        auto from = entries_.begin() + section.first;
-        entries.insert(entries.end(), from, from + section.count);
-        std::stable_sort(entries.begin() + first, entries.end(),
-                         [&](const Entry& a, const Entry& b) { return Text(a.key) < Text(b.key); });
-        // Of equal keys the last one read stands last: keep it.
-        auto kept = entries.begin() + first;
-        for (auto it = kept; it != entries.end(); ++it) {
-            if (it + 1 != entries.end() && Text((it + 1)->key) == Text(it->key)) continue;
-            *kept++ = *it;
-        }
-        entries.erase(kept, entries.end());
-        sections.push_back({section.name, first, static_cast<std::uint32_t>(entries.size()) - first});
+    // Only the small records move: sections into name order, each name once
+    // (its last occurrence); then each section's own keys, in place, into key
+    // order with the last of equal keys kept. Records left out of every
+    // section are never looked at again.
+    std::stable_sort(sections_.begin(), sections_.end(),
+                     [&](const Section& a, const Section& b) { return Text(a.name) < Text(b.name); });
+    auto keptSection = sections_.begin();
+    for (auto it = sections_.begin(); it != sections_.end(); ++it)
+        if (it + 1 == sections_.end() || Text((it + 1)->name) != Text(it->name)) *keptSection++ = *it;
+    sections_.erase(keptSection, sections_.end());
+
+    auto byKey = [&](const Entry& a, const Entry& b) { return Text(a.key) < Text(b.key); };
+    for (Section& section : sections_) {
+        const auto first = entries_.begin() + section.first;
+        const auto last = first + section.count;
+        if (std::adjacent_find(first, last, [&](const Entry& a, const Entry& b) { return !byKey(a, b); }) == last)
+            continue;
+        std::stable_sort(first, last, byKey);
+        auto kept = first;
+        for (auto it = first; it != last; ++it)
+            if (it + 1 == last || Text((it + 1)->key) != Text(it->key)) *kept++ = *it;
+        section.count = static_cast<std::uint32_t>(kept - first);
     }
-    sections_ = std::move(sections);
-    entries_ = std::move(entries);
 }
 
 const IniFile::Section* IniFile::FindRead(std::string_view name) const {
