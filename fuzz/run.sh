@@ -5,7 +5,7 @@
 # The targets work in memory; nothing is written to disk but the corpus.
 #
 #   fuzz/run.sh SECONDS [TARGET...]
-#       targets: ini number teleports objects recordings; default all
+#       targets: ini number teleports objects recordings hud; default all
 #
 # ORVEX_FUZZ_FLAGS adds libFuzzer flags (for example "-runs=10000000" to stop
 # after that many executions); ORVEX_FUZZ_OUT moves the build and corpus copies.
@@ -17,13 +17,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 out=${ORVEX_FUZZ_OUT:-$root/build/fuzz}
 cxx=${CLANGXX:-clang++}
-targets=${*:-ini number teleports objects recordings}
+targets=${*:-ini number teleports objects recordings hud}
 
 files="$root/src/core/safe_save.cpp $root/src/host/sim/file_system.cpp $root/src/host/standalone/data_directory.cpp"
 sources_ini="$root/src/core/ini_file.cpp $files"
 sources_number="$root/src/core/number_text.cpp"
 sources_teleports="$root/src/actions/saved_teleports_file.cpp $sources_ini"
 sources_objects="$root/src/actions/objects_table.cpp $sources_number $sources_ini"
+sources_hud="$root/src/actions/hud_colors_file.cpp $sources_number $sources_ini"
 sources_recordings="$root/src/actions/recordings_file.cpp $root/src/state/recorder_state.cpp
     $root/src/core/ini_stream.cpp $root/src/core/ini_text.cpp $root/src/core/whole_file_writer.cpp $sources_ini"
 

@@ -1,12 +1,10 @@
 // "Misc" > "HUD Colors": the game's HUD colour table saved to and loaded from
 // "Orvex_HUDColor.ini", one section per entry ("Color0" to "Color14") with
 // the keys r, g, b and a in decimal.
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
-#include <string>
 
+#include "actions/hud_colors_file.h"
 #include "actions/misc_pages.h"
 #include "core/ini_file.h"
 #include "core/messages.h"
@@ -17,8 +15,6 @@
 namespace {
 
 constexpr const char* kHudColorFileName = "Orvex_HUDColor.ini";
-constexpr const char* kSectionPrefix = "Color";
-constexpr const char* kChannelKeys[game::kHudColorSize] = {"r", "g", "b", "a"};
 
 constexpr std::int32_t kSaveRow = 5;
 constexpr std::int32_t kLoadRow = 6;
@@ -30,40 +26,13 @@ constexpr const char* kLoadFailed = "Load failed";
 constexpr const char* kLoadedWithSkips = "Loaded, %d values skipped";
 constexpr std::size_t kMessageSize = 64;
 
-GameAddr ChannelAddress(std::int32_t entry, std::uint32_t channel) {
-    return game::kHudColorTable + game::kHudColorSize * static_cast<std::uint32_t>(entry) + channel;
-}
-
-std::string SectionName(std::int32_t entry) { return kSectionPrefix + std::to_string(entry); }
-
-// Reads a decimal number the way the standard string-to-int conversion does:
-// blanks skipped, an optional sign, then digits; what follows is ignored.
-// False when there are no digits or the number lies outside the int32 range.
-bool ParseDecimal(const std::string& text, std::int32_t& value) {
-    std::size_t at = 0;
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-    if (at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return false;
-    std::int64_t magnitude = 0;
-    constexpr std::int64_t kLimit = static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1;
-    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
-        magnitude = magnitude * 10 + (text[at] - '0');
-        if (magnitude > kLimit) return false;
-    }
-    const std::int64_t signedValue = negative ? -magnitude : magnitude;
-    if (signedValue > std::numeric_limits<std::int32_t>::max()) return false;
-    value = static_cast<std::int32_t>(signedValue);
-    return true;
-}
+GameAddr ByteAddress(std::size_t index) { return game::kHudColorTable + static_cast<std::uint32_t>(index); }
 
 void SaveHudColors() {
     IniFile file(true, kHudColorFileName);
-    for (std::int32_t entry = 0; entry < game::kHudColorCount; ++entry) {
-        file.UseSection(SectionName(entry));
-        for (std::uint32_t channel = 0; channel < game::kHudColorSize; ++channel)
-            file.Set(kChannelKeys[channel], std::to_string(host::Read<std::uint8_t>(ChannelAddress(entry, channel))));
-    }
+    HudColorTable table;
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = host::Read<std::uint8_t>(ByteAddress(i));
+    WriteHudColors(file, table);
     ShowMessage(file.Save() ? kSaved : kSaveFailed);
 }
 
@@ -75,24 +44,15 @@ void LoadHudColors() {
         ShowMessage(kLoadFailed);
         return;
     }
-    int skipped = 0;
-    for (std::int32_t entry = 0; entry < game::kHudColorCount; ++entry) {
-        if (!file.SelectSection(SectionName(entry))) continue;
-        for (std::uint32_t channel = 0; channel < game::kHudColorSize; ++channel) {
-            std::int32_t value = 0;
-            if (!ParseDecimal(file.Get(kChannelKeys[channel], ""), value)) {
-                ++skipped;
-                continue;
-            }
-            host::Write<std::uint8_t>(ChannelAddress(entry, channel), static_cast<std::uint8_t>(value));
-        }
-    }
-    if (skipped == 0) {
+    const HudColorRead read = ReadHudColors(file);
+    for (std::size_t i = 0; i < read.bytes.size(); ++i)
+        if (read.given[i]) host::Write<std::uint8_t>(ByteAddress(i), read.bytes[i]);
+    if (read.skipped == 0) {
         ShowMessage(kLoaded);
         return;
     }
     char message[kMessageSize];
-    std::snprintf(message, sizeof message, kLoadedWithSkips, skipped);
+    std::snprintf(message, sizeof message, kLoadedWithSkips, read.skipped);
     ShowMessage(message);
 }
 
