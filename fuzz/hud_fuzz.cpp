@@ -11,16 +11,20 @@
 #include "actions/hud_colors_file.h"
 #include "core/ini_file.h"
 #include "support/fuzz_checks.h"
+#include "support/fuzz_ini.h"
 
 namespace {
 
 constexpr std::uint8_t kGameByte = 0x5A;  // what the game's table held before the load
 
+bool IsEntrySection(const std::string& name) {
+    for (std::int32_t entry = 0; entry < game::kHudColorCount; ++entry)
+        if (name == "Color" + std::to_string(entry)) return true;
+    return false;
+}
+
 std::map<std::string, IniFile::KeyTable> OtherSections(const IniFile& ini) {
-    auto sections = ini.Sections();
-    for (std::int32_t entry = 0; entry < game::kHudColorCount; ++entry) sections.erase("Color" + std::to_string(entry));
-    std::erase_if(sections, [](const auto& section) { return section.second.empty(); });
-    return sections;
+    return KeysBut(ini, [](const std::string& section, const std::string&) { return IsEntrySection(section); });
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/ini_file.h"
 #include "state/recorder_state.h"
 #include "support/fuzz_checks.h"
+#include "support/fuzz_ini.h"
 
 namespace {
 
@@ -73,11 +74,11 @@ std::string Save(const std::string& old) {
 std::map<std::string, IniFile::KeyTable> KeptSections(const std::string& text, const std::vector<SlotCopy>& slots) {
     IniFile ini(false, "fuzz.ini");
     ini.Parse(text);
-    auto sections = ini.Sections();
-    for (int i = 0; i < kRecSlotCount; ++i)
-        if (slots[i].frames > 0) sections.erase("Car" + std::to_string(i));
-    std::erase_if(sections, [](const auto& section) { return section.second.empty(); });
-    return sections;
+    return KeysBut(ini, [&](const std::string& section, const std::string&) {
+        for (int i = 0; i < kRecSlotCount; ++i)
+            if (slots[i].frames > 0 && section == "Car" + std::to_string(i)) return true;
+        return false;
+    });
 }
 
 }  // namespace

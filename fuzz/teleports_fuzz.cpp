@@ -14,6 +14,7 @@
 #include "actions/saved_teleports_file.h"
 #include "core/ini_file.h"
 #include "support/fuzz_checks.h"
+#include "support/fuzz_ini.h"
 
 namespace {
 
@@ -49,11 +50,9 @@ bool IsPositionKey(const std::string& key) {
 
 // The sections and keys of a text but the teleports' coordinates.
 std::map<std::string, IniFile::KeyTable> OtherKeys(const IniFile& ini) {
-    auto sections = ini.Sections();
-    if (const auto teleports = sections.find("Teleports"); teleports != sections.end())
-        std::erase_if(teleports->second, [](const auto& key) { return IsPositionKey(key.first); });
-    std::erase_if(sections, [](const auto& section) { return section.second.empty(); });
-    return sections;
+    return KeysBut(ini, [](const std::string& section, const std::string& key) {
+        return section == "Teleports" && IsPositionKey(key);
+    });
 }
 
 }  // namespace
