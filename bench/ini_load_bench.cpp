@@ -5,10 +5,10 @@
 // load took per byte of file: the growth of the peak resident size, and for
 // IniFile the most heap held at once.
 //
-//   ini_load_bench [RUNS] [SECTIONS]     (defaults: 7 runs, 20,000 sections)
+//   ini_load_bench [RUNS] [SECTIONS] [sorted]
+//       defaults: 7 runs, 20,000 sections in number order; "sorted": byte order
 #include <INIReader.h>
 #include <ini.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +19,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/ini_file.h"
@@ -31,22 +34,34 @@ namespace {
 constexpr const char* kFileName = "bench_settings.ini";
 constexpr int kKeysPerSection = 24;
 
-// Sections of settings-like keys: names, numbers, colours and labels.
-std::string WriteSettingsFile(int sections) {
+// Sections of settings-like keys: names, numbers, colours and labels. In
+// number order, as a person writes them, or in byte order, as every file the
+// plug-in saves is.
+std::string WriteSettingsFile(int sections, bool byteOrder) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> text;
+    for (int s = 0; s < sections; ++s) {
+        auto& [header, lines] = text.emplace_back("[Section" + std::to_string(s) + "]\r\n", std::vector<std::string>());
+        for (int k = 0; k < kKeysPerSection; ++k) {
+            std::ostringstream line;
+            line << "Key" << k << "=";
+            switch (k % 4) {
+            case 0: line << (s * 31 + k) % 100000; break;
+            case 1: line << "0x" << std::hex << (0xFF000000u | static_cast<unsigned>(s * 7919 + k)) << std::dec; break;
+            case 2: line << (s * 0.731 - k) << "000"; break;
+            default: line << "Label number " << s << " of the list"; break;
+            }
+            lines.push_back(line.str() + "\r\n");
+        }
+        auto key = [](const std::string& line) { return std::string_view(line).substr(0, line.find('=')); };
+        if (byteOrder)
+            std::sort(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
+    }
+    if (byteOrder) std::sort(text.begin(), text.end());
     const std::string path = host::ResolvePath(kFileName);
     std::ofstream out(path, std::ios::binary);
-    for (int s = 0; s < sections; ++s) {
-        out << "[Section" << s << "]\r\n";
-        for (int k = 0; k < kKeysPerSection; ++k) {
-            out << "Key" << k << "=";
-            switch (k % 4) {
-            case 0: out << (s * 31 + k) % 100000; break;
-            case 1: out << "0x" << std::hex << (0xFF000000u | static_cast<unsigned>(s * 7919 + k)) << std::dec; break;
-            case 2: out << (s * 0.731 - k) << "000"; break;
-            default: out << "Label number " << s << " of the list"; break;
-            }
-            out << "\r\n";
-        }
+    for (const auto& [header, lines] : text) {
+        out << header;
+        for (const std::string& line : lines) out << line;
     }
     return path;
 }
@@ -60,10 +75,17 @@ long ResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The process's own high-water mark (that of getrusage would include what the
+// starting process held before it ran this program).
 long PeakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    long peak = 0;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %ld kB", &peak) == 1) break;
+        std::fclose(f);
+    }
+    return peak;
 }
 
 int CountKey(void* user, const char*, const char*, const char*) {
@@ -138,15 +160,16 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const int sections = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000;
 
-    const std::string path = WriteSettingsFile(sections);
+    const bool byteOrder = argc > 3 && std::strcmp(argv[3], "sorted") == 0;
+    const std::string path = WriteSettingsFile(sections, byteOrder);
     const double bytes = static_cast<double>(std::filesystem::file_size(path));
     const char* parsers[] = {"IniFile", "inih", "INIReader"};
     std::vector<Figures> runsOf[3];
     for (int r = 0; r < runs; ++r)  // interleaved, so a busy moment hits all three alike
         for (int p = 0; p < 3; ++p) runsOf[p].push_back(RunFresh(argv[0], parsers[p], path));
 
-    std::printf("file: %.1f MB, %d sections of %d keys; median of %d fresh processes each\n", bytes / 1e6, sections,
-                kKeysPerSection, runs);
+    std::printf("file: %.1f MB, %d sections of %d keys in %s order; median of %d fresh processes each\n", bytes / 1e6,
+                sections, kKeysPerSection, byteOrder ? "byte" : "number", runs);
     Figures median[3];
     for (int p = 0; p < 3; ++p) {
         median[p] = Median(runsOf[p]);
