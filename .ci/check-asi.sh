@@ -1,7 +1,11 @@
 #!/bin/sh
 # Checks the two Windows plug-in libraries: 32-bit, no exported function, no
 # mingw runtime DLL among their imports, d3dx9_43.dll imported by Orvex.asi
-# and by OrvexHostFont.asi not.
+# and by OrvexHostFont.asi not, and neither larger than 1.8 MiB (each is
+# about 1.7 MiB: the streamed ini reader's iostreams and locales take some
+# 1 MiB of it, the object catalogue some 310 KiB). A library that grows past
+# the limit has most likely pulled in more of the C++ library, such as
+# std::filesystem or the floating-point std::to_chars.
 #
 # Usage: .ci/check-asi.sh [build directory]   (default: build/win32)
 set -u
@@ -9,6 +13,7 @@ set -u
 build_dir=${1:-build/win32}
 objdump=${OBJDUMP:-i686-w64-mingw32-objdump}
 failures=0
+max_bytes=$((1800 * 1024))
 
 fail() {
     echo "check-asi: $1" >&2
@@ -28,6 +33,10 @@ check() {
     fi
 
     echo "$dump" | grep -q 'file format pei-i386' || fail "$file: not a 32-bit x86 PE file"
+
+    bytes=$(wc -c < "$file" | tr -d ' ')
+    echo "$1: $bytes bytes"
+    [ "$bytes" -le "$max_bytes" ] || fail "$file: $bytes bytes, more than $max_bytes"
 
     # An export directory may be present as long as it lists nothing.
     # The counts are hexadecimal, one for addresses and one for names.

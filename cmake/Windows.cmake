@@ -10,7 +10,9 @@ target_include_directories(orvex_win32 PUBLIC src)
 target_compile_definitions(orvex_shared PUBLIC __USE_MINGW_ANSI_STDIO=1)
 target_compile_definitions(orvex_win32 PUBLIC __USE_MINGW_ANSI_STDIO=1)
 
-# Release libraries are stripped; unused sections are dropped.
+# Release libraries are optimised for size, stripped, and unused sections are
+# dropped.
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 set(ORVEX_ASI_LINK_OPTIONS -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols -Wl,--gc-sections
     $<$<CONFIG:Release>:-s>)
 target_compile_options(orvex_shared PRIVATE -ffunction-sections -fdata-sections)

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -254,8 +255,11 @@ char* WriteFixedSix(char* out, char* end, float value) {
     constexpr double kScale = 1e6;
     constexpr double kExactLimit = 9.0e15;  // below 2^53: whole numbers exact
     const double scaled = static_cast<double>(value) * kScale;
-    if (!(std::fabs(scaled) < kExactLimit))
-        return std::to_chars(out, end, static_cast<double>(value), std::chars_format::fixed, 6).ptr;
+    if (!(std::fabs(scaled) < kExactLimit)) {
+        // Rare (beyond 9e9, infinities, NaN): the C library's own "%f".
+        const int length = std::snprintf(out, static_cast<std::size_t>(end - out), "%f", static_cast<double>(value));
+        return out + std::clamp(length, 0, static_cast<int>(end - out) - 1);
+    }
     std::int64_t units = static_cast<std::int64_t>(std::nearbyint(scaled));
     if (std::signbit(value)) {
         *out++ = '-';

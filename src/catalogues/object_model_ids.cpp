@@ -4,7 +4,9 @@
 
 namespace {
 
-constexpr std::int32_t kObjectModelIds[] = {
+// The model numbers all fit in 16 bits (a larger one would not compile), which
+// halves the table.
+constexpr std::uint16_t kObjectModelIds[] = {
 #include "catalogues/object_model_ids.inc"
 };
 static_assert(std::size(kObjectModelIds) == 14535);

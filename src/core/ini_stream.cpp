@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <map>
 
 #include "core/safe_save.h"
 #include "core/whole_file_writer.h"
+#include "host/files.h"
 
 namespace ini {
 
@@ -295,13 +295,9 @@ bool WriteIniStream(std::istream* old, const SectionUpdates& updates, std::FILE*
 }
 
 bool SaveIniStream(const std::string& path, bool (*write)(std::istream* old, std::FILE* out)) {
-    std::ifstream old;
-    std::error_code ignored;
+    std::ifstream old(path, std::ios::binary);
     // A file that is there but cannot be read is never overwritten.
-    if (std::filesystem::status(path, ignored).type() != std::filesystem::file_type::not_found) {
-        old.open(path, std::ios::binary);
-        if (!old.is_open()) return false;
-    }
+    if (!old.is_open() && host::PathExists(path)) return false;
     return SaveFileSafely(path, [&](std::FILE* out) { return write(old.is_open() ? &old : nullptr, out); });
 }
 
