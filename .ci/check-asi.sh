@@ -1,11 +1,11 @@
 #!/bin/sh
 # Checks the two Windows plug-in libraries: 32-bit, no exported function, no
 # mingw runtime DLL among their imports, d3dx9_43.dll imported by Orvex.asi
-# and by OrvexHostFont.asi not, and neither larger than 1.8 MiB (each is
-# about 1.7 MiB: the streamed ini reader's iostreams and locales take some
-# 1 MiB of it, the object catalogue some 310 KiB). A library that grows past
-# the limit has most likely pulled in more of the C++ library, such as
-# std::filesystem or the floating-point std::to_chars.
+# and by OrvexHostFont.asi not, and neither larger than 1 MiB. Each is about
+# 910 KiB, of which the object catalogue takes some 290 and the static C and
+# C++ run time about as much; a library that grows past the limit has most
+# likely pulled in more of the C++ library: the iostreams and locales add
+# some 800 KiB, std::filesystem 100 and the floating-point std::to_chars 180.
 #
 # Usage: .ci/check-asi.sh [build directory]   (default: build/win32)
 set -u
@@ -13,7 +13,7 @@ set -u
 build_dir=${1:-build/win32}
 objdump=${OBJDUMP:-i686-w64-mingw32-objdump}
 failures=0
-max_bytes=$((1800 * 1024))
+max_bytes=$((1024 * 1024))
 
 fail() {
     echo "check-asi: $1" >&2

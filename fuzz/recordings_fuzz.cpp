@@ -9,12 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "actions/recordings_file.h"
+#include "core/ini_stream.h"
 #include "core/ini_file.h"
 #include "state/recorder_state.h"
 #include "support/fuzz_checks.h"
@@ -36,7 +36,7 @@ std::vector<SlotCopy> Load(const std::string& text) {
         slot.modelIndex = kRecDefaultModel;
         for (auto& colour : slot.colors) colour = 0;
     }
-    std::istringstream in(text);
+    ini::ByteSource in{.text = text};
     LoadRecordingsFrom(in);
     std::vector<SlotCopy> slots(kRecSlotCount);
     for (int i = 0; i < kRecSlotCount; ++i) {
@@ -61,7 +61,7 @@ std::string Save(const std::string& old) {
     std::size_t length = 0;
     FILE* out = open_memstream(&text, &length);
     if (!out) Fail("no memory stream");
-    std::istringstream in(old);
+    ini::ByteSource in{.text = old};
     const bool written = WriteRecordings(&in, out);
     std::fclose(out);
     std::string saved(text, length);

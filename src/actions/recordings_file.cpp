@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -345,7 +344,7 @@ bool IsSavedSlot(const CarRecSlot& slot) { return slot.recordedFrames != 0 && sl
 
 }  // namespace
 
-bool WriteRecordings(std::istream* old, std::FILE* out) {
+bool WriteRecordings(ini::ByteSource* old, std::FILE* out) {
     std::vector<int> slots;
     for (int i = 0; i < kRecSlotCount; ++i)
         if (IsSavedSlot(RecorderState.CarRecSlots[i])) slots.push_back(i);
@@ -363,7 +362,7 @@ bool SaveRecordingsTo(const std::string& path) {
     return ini::SaveIniStream(path, WriteRecordings);
 }
 
-void LoadRecordingsFrom(std::istream& in) {
+void LoadRecordingsFrom(ini::ByteSource& in) {
     SectionLoad load;
     ini::ReadIniStream(
         in, [&](std::string_view name) { StartSection(load, name); },
@@ -372,8 +371,10 @@ void LoadRecordingsFrom(std::istream& in) {
 }
 
 void LoadRecordingsFrom(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (file.is_open()) LoadRecordingsFrom(file);
+    const ini::OpenFile file(std::fopen(path.c_str(), "rb"));
+    if (!file) return;
+    ini::ByteSource in{.file = file.get()};
+    LoadRecordingsFrom(in);
 }
 
 void SaveRecordings() { SaveRecordingsTo(host::ResolvePath(kRecordingsFileName)); }

@@ -4,8 +4,11 @@
 // read and written as a stream, once, never held whole.
 #pragma once
 #include <cstdio>
-#include <istream>
 #include <string>
+
+namespace ini {
+struct ByteSource;
+}
 
 constexpr const char* kRecordingsFileName = "Orvex_CarRec.ini";
 
@@ -23,5 +26,5 @@ void LoadRecordingsFrom(const std::string& path);
 
 // What the save writes into `out` given the old file's text `old` (null when
 // there is none), and the load from a stream: the cores of the two above.
-bool WriteRecordings(std::istream* old, std::FILE* out);
-void LoadRecordingsFrom(std::istream& in);
+bool WriteRecordings(ini::ByteSource* old, std::FILE* out);
+void LoadRecordingsFrom(ini::ByteSource& in);

@@ -16,6 +16,30 @@ constexpr std::size_t kBlockSize = 1 << 20;
 constexpr std::size_t kSmallestBlock = 256;
 constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
 
+// Reads up to `size` bytes; `failed` is set on a read error.
+std::size_t ReadBytes(ByteSource& in, char* into, std::size_t size, bool& failed) {
+    if (in.file) {
+        const std::size_t got = std::fread(into, 1, size, in.file);
+        if (std::ferror(in.file)) failed = true;
+        return got;
+    }
+    const auto got = static_cast<std::size_t>(std::min<std::uint64_t>(size, in.text.size() - in.position));
+    if (got > 0) std::memcpy(into, in.text.data() + in.position, got);
+    in.position += got;
+    return got;
+}
+
+// Moves to a byte offset, forgetting an earlier end or error.
+bool SeekBytes(ByteSource& in, std::uint64_t offset) {
+    if (in.file) {
+        std::clearerr(in.file);
+        return host::SeekFile(in.file, offset);
+    }
+    if (offset > in.text.size()) return false;
+    in.position = offset;
+    return true;
+}
+
 // Moves the unread bytes to the front of the block and reads more behind them;
 // a line longer than the block makes the block grow.
 void FillBlock(LineReader& reader) {
@@ -32,12 +56,10 @@ void FillBlock(LineReader& reader) {
         reader.block = std::move(larger);
         reader.blockSize *= 2;
     }
-    std::istream& in = *reader.file;
-    in.read(reader.block.get() + reader.end, static_cast<std::streamsize>(reader.blockSize - reader.end));
-    const auto got = static_cast<std::size_t>(in.gcount());
+    const std::size_t wanted = reader.blockSize - reader.end;
+    const std::size_t got = ReadBytes(*reader.source, reader.block.get() + reader.end, wanted, reader.failed);
     reader.end += got;
-    if (in.bad()) reader.failed = true;
-    if (!in || got == 0) reader.atEnd = true;
+    if (got < wanted) reader.atEnd = true;
 }
 
 // Where the last occurrence of a section's header stands in the old file, and
@@ -60,7 +82,7 @@ std::size_t UpdatedSection(const SectionUpdates& updates, std::string_view name)
 }
 
 // The first pass over the old file: the last occurrence of every section.
-bool IndexSections(std::istream& old, const SectionUpdates& updates, SectionIndex& index) {
+bool IndexSections(ByteSource& old, const SectionUpdates& updates, SectionIndex& index) {
     LineReader reader;
     if (!OpenLines(reader, old)) return false;
     std::string current;
@@ -163,7 +185,7 @@ void HoldSortedKeys(KeyCursor& cursor) {
     cursor.held.swap(last);
 }
 
-void OpenCursor(KeyCursor& cursor, std::istream& old, const Occurrence& occurrence) {
+void OpenCursor(KeyCursor& cursor, ByteSource& old, const Occurrence& occurrence) {
     if (!OpenLines(cursor.reader, old, occurrence.start, occurrence.end)) {
         cursor.failed = true;
         return;
@@ -198,7 +220,7 @@ void WriteRestOfOldKeys(KeySink& sink) {
     if (sink.old->failed) sink.out.ok = false;
 }
 
-void WriteKeptSection(WholeFileWriter& out, std::istream& old, std::string_view name, const Occurrence& occurrence) {
+void WriteKeptSection(WholeFileWriter& out, ByteSource& old, std::string_view name, const Occurrence& occurrence) {
     if (occurrence.keys == 0) return;  // a section without keys is never written
     KeyCursor cursor;
     OpenCursor(cursor, old, occurrence);
@@ -206,7 +228,7 @@ void WriteKeptSection(WholeFileWriter& out, std::istream& old, std::string_view 
     WriteRestOfOldKeys(sink);
 }
 
-void WriteUpdatedSection(WholeFileWriter& out, std::istream* old, const SectionUpdates& updates, std::size_t section,
+void WriteUpdatedSection(WholeFileWriter& out, ByteSource* old, const SectionUpdates& updates, std::size_t section,
                          const Occurrence* occurrence) {
     KeyCursor cursor;
     KeySink sink{out, updates.names[section]};
@@ -220,11 +242,9 @@ void WriteUpdatedSection(WholeFileWriter& out, std::istream* old, const SectionU
 
 }  // namespace
 
-bool OpenLines(LineReader& reader, std::istream& in, std::uint64_t from, std::uint64_t limit) {
-    reader.file = &in;
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(from));
-    if (!in) return false;
+bool OpenLines(LineReader& reader, ByteSource& in, std::uint64_t from, std::uint64_t limit) {
+    reader.source = &in;
+    if (!SeekBytes(in, from)) return false;
     // A reader of one section needs no larger block than the section.
     reader.blockSize = static_cast<std::size_t>(std::clamp<std::uint64_t>(limit - from, kSmallestBlock, kBlockSize));
     reader.block.reset(new char[reader.blockSize]);
@@ -272,7 +292,7 @@ void PutKey(KeySink& sink, std::string_view key, std::string_view value) {
     WriteKeyLine(sink, key, value);
 }
 
-bool WriteIniStream(std::istream* old, const SectionUpdates& updates, std::FILE* file) {
+bool WriteIniStream(ByteSource* old, const SectionUpdates& updates, std::FILE* file) {
     SectionIndex index;
     if (old && !IndexSections(*old, updates, index)) return false;
 
@@ -294,11 +314,12 @@ bool WriteIniStream(std::istream* old, const SectionUpdates& updates, std::FILE*
     return FinishWholeFile(out);
 }
 
-bool SaveIniStream(const std::string& path, bool (*write)(std::istream* old, std::FILE* out)) {
-    std::ifstream old(path, std::ios::binary);
+bool SaveIniStream(const std::string& path, bool (*write)(ByteSource* old, std::FILE* out)) {
+    const OpenFile file(std::fopen(path.c_str(), "rb"));
     // A file that is there but cannot be read is never overwritten.
-    if (!old.is_open() && host::PathExists(path)) return false;
-    return SaveFileSafely(path, [&](std::FILE* out) { return write(old.is_open() ? &old : nullptr, out); });
+    if (!file && host::PathExists(path)) return false;
+    ByteSource old{.file = file.get()};
+    return SaveFileSafely(path, [&](std::FILE* out) { return write(file ? &old : nullptr, out); });
 }
 
 }  // namespace ini

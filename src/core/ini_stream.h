@@ -8,8 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <istream>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,9 +18,21 @@
 
 namespace ini {
 
-// Lines of a file or other stream, read in large blocks.
+// The bytes a reader reads: an open file, or text in memory.
+struct ByteSource {
+    std::FILE* file = nullptr;   // read from here when set ...
+    std::string_view text = {};  // ... else from this text
+    std::uint64_t position = 0;  // the next byte of `text`
+};
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Lines of a byte source, read in large blocks.
 struct LineReader {
-    std::istream* file = nullptr;
+    ByteSource* source = nullptr;
     std::unique_ptr<char[]> block;      // not cleared: only bytes read are looked at
     std::size_t blockSize = 0;
     std::size_t begin = 0, end = 0;     // the unread bytes of the block
@@ -33,9 +43,10 @@ struct LineReader {
     bool failed = false;                // a read error
 };
 
-// Reads lines of the stream from a byte offset (the stream must allow seeking
-// back when it is read more than once); false when it cannot be read there.
-bool OpenLines(LineReader& reader, std::istream& in, std::uint64_t from = 0, std::uint64_t limit = UINT64_MAX);
+// Reads lines of the source from a byte offset (several readers may share
+// one source, each seeking to its own lines); false when it cannot be read
+// there.
+bool OpenLines(LineReader& reader, ByteSource& in, std::uint64_t from = 0, std::uint64_t limit = UINT64_MAX);
 // The next line's text (valid until the next call), its line end removed;
 // false after the last line or on a read error.
 bool NextLine(LineReader& reader, std::string_view& line);
@@ -49,7 +60,7 @@ enum class StreamStatus { Missing, Read, Unreadable };
 // Unreadable when the stream failed part way (the lines before were handed
 // on). From a path: Missing when the file is not there.
 template <class OnHeader, class OnKey>
-StreamStatus ReadIniStream(std::istream& in, OnHeader&& onHeader, OnKey&& onKey);
+StreamStatus ReadIniStream(ByteSource& in, OnHeader&& onHeader, OnKey&& onKey);
 template <class OnHeader, class OnKey>
 StreamStatus ReadIniStream(const std::string& path, OnHeader&& onHeader, OnKey&& onKey);
 
@@ -71,24 +82,25 @@ struct SectionUpdates {
 // Writes into `out` what a save makes of the old text `old` (none: empty):
 // every named section used and its keys set, all else kept. False when the
 // old text cannot be read or a write fails.
-bool WriteIniStream(std::istream* old, const SectionUpdates& updates, std::FILE* out);
+bool WriteIniStream(ByteSource* old, const SectionUpdates& updates, std::FILE* out);
 
 // Saves the file at `path` (a full path) with what `write` makes of the old
 // file (none when there is no file) through the safe save. False, leaving
 // the file as it was, when it exists but cannot be read or the write fails.
-bool SaveIniStream(const std::string& path, bool (*write)(std::istream* old, std::FILE* out));
+bool SaveIniStream(const std::string& path, bool (*write)(ByteSource* old, std::FILE* out));
 
 }  // namespace ini
 
 template <class OnHeader, class OnKey>
 ini::StreamStatus ini::ReadIniStream(const std::string& path, OnHeader&& onHeader, OnKey&& onKey) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) return StreamStatus::Missing;
-    return ReadIniStream(file, onHeader, onKey);
+    const OpenFile file(std::fopen(path.c_str(), "rb"));
+    if (!file) return StreamStatus::Missing;
+    ByteSource in{.file = file.get()};
+    return ReadIniStream(in, onHeader, onKey);
 }
 
 template <class OnHeader, class OnKey>
-ini::StreamStatus ini::ReadIniStream(std::istream& in, OnHeader&& onHeader, OnKey&& onKey) {
+ini::StreamStatus ini::ReadIniStream(ByteSource& in, OnHeader&& onHeader, OnKey&& onKey) {
     LineReader reader;
     if (!OpenLines(reader, in)) return StreamStatus::Unreadable;
     bool inSection = false;

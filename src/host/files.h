@@ -2,6 +2,7 @@
 // a fresh file that cannot collide with anything already there, data made
 // durable before the file replaces another, permissions kept, links followed.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -11,6 +12,10 @@ namespace host {
 
 // Opens a file for reading ("rb"); null when it cannot be opened.
 ORVEX_HOST_API std::FILE* OpenForReading(const std::string& path);
+
+// Moves the read position to a byte offset, which may lie beyond 4 GiB;
+// false when the stream cannot seek there.
+ORVEX_HOST_API bool SeekFile(std::FILE* file, std::uint64_t offset);
 
 // Creates and opens a new file for writing ("wb") that did not exist before:
 // nothing already there, file, link or directory, is opened or replaced.
