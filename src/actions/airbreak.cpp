@@ -5,6 +5,7 @@
 #include "actions/frame_effects.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
+#include "actions/spawners.h"
 #include "core/messages.h"
 #include "host/routines.h"
 #include "host/script.h"
@@ -17,10 +18,6 @@ constexpr float kStride = 2.0f;
 constexpr float kTurn = 10.0f;
 constexpr float kLastStepBeforeWrap = 350.0f;
 
-struct Position {
-    float x = 0.0f, y = 0.0f, z = 0.0f;
-};
-
 // The vehicle the player sits in; 0 when the game gives none.
 GameAddr PlayerVehicle(GameAddr player) {
     GameAddr vehicle = 0;
@@ -30,16 +27,9 @@ GameAddr PlayerVehicle(GameAddr player) {
 
 bool InVehicle(GameAddr player) { return PedInAnyVehicle(player); }
 
-Position VehiclePosition(GameAddr vehicle) {
-    Position p;
+WorldPoint VehiclePosition(GameAddr vehicle) {
+    WorldPoint p;
     host::RunScriptCommand(cmd::kVehiclePosition, host::Vehicle(vehicle), host::OutFloat(&p.x), host::OutFloat(&p.y),
-                           host::OutFloat(&p.z));
-    return p;
-}
-
-Position PedPosition(GameAddr ped) {
-    Position p;
-    host::RunScriptCommand(cmd::kPedPosition, host::Ped(ped), host::OutFloat(&p.x), host::OutFloat(&p.y),
                            host::OutFloat(&p.z));
     return p;
 }
@@ -59,12 +49,12 @@ void Rise(GameAddr player, float dz) {
     if (InVehicle(player)) {
         const GameAddr vehicle = PlayerVehicle(player);
         if (vehicle == 0) return;
-        const Position p = VehiclePosition(vehicle);
+        const WorldPoint p = VehiclePosition(vehicle);
         host::SetEntityPosition(vehicle, p.x, p.y, p.z + dz);
         StopActionVehicle();
         return;
     }
-    const Position p = PedPosition(player);
+    const WorldPoint p = GetPedPosition(player);
     host::SetEntityPosition(player, p.x, p.y, p.z + dz);
 }
 
@@ -74,7 +64,7 @@ void Walk(GameAddr player, float direction) {
     const GameAddr entity = inVehicle ? PlayerVehicle(player) : player;
     if (entity == 0) return;
     const float h = inVehicle ? Heading(cmd::kVehicleHeading, entity, host::Vehicle) : Heading(cmd::kPedHeading, entity, host::Ped);
-    const Position p = inVehicle ? VehiclePosition(entity) : PedPosition(entity);
+    const WorldPoint p = inVehicle ? VehiclePosition(entity) : GetPedPosition(entity);
     float s = 0.0f, c = 0.0f;
     host::RunScriptCommand(cmd::kSineDegrees, host::Float(-h), host::OutFloat(&s));
     host::RunScriptCommand(cmd::kCosineDegrees, host::Float(-h), host::OutFloat(&c));
@@ -103,7 +93,7 @@ void HoldVehicle(GameAddr player) {
     if (!InVehicle(player)) return;
     const GameAddr vehicle = PlayerVehicle(player);
     if (vehicle == 0) return;
-    const Position p = VehiclePosition(vehicle);
+    const WorldPoint p = VehiclePosition(vehicle);
     host::SetEntityPosition(vehicle, p.x, p.y, p.z);
     StopActionVehicle();
 }

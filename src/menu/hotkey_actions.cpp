@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "actions/action_vehicle.h"
+#include "actions/god_modes.h"
 #include "state/feature_toggles.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
@@ -36,31 +37,13 @@ constexpr const char* kNeverWantedDisabled = "Never Wanted Disabled";
 constexpr const char* kCarSpeedup = "Car Speedup";
 constexpr const char* kCarSuperbrake = "Car Superbrake";
 
-constexpr std::int32_t kSpecialGodHealthOff = 200;
-constexpr std::int32_t kSpecialGodPlayerHealth = 300;
 constexpr std::int32_t kRefilledRounds = 1000;
 constexpr std::int32_t kMaxWantedLevel = 6;
 constexpr float kDoorStep = 2.0f;
 constexpr float kSpeedupFactor = 1.1f;
 
-void SetProofs(GameAddr ped, std::int32_t collision) {
-    host::RunScriptCommand(cmd::kSetPedProofs, host::Ped(ped), host::Int(0), host::Int(0), host::Int(0),
-                           host::Int(collision), host::Int(0));
-}
-
 void StopVehicle(GameAddr vehicle) {
     host::RunScriptCommand(cmd::kSetForwardSpeed, host::Vehicle(vehicle), host::Float(0.0f));
-}
-
-// Sets or clears the "Always God Mode" bit of the ped's player-information
-// record; a ped without one is left alone.
-void SetAlwaysGodBit(GameAddr ped, bool set) {
-    const GameAddr info = host::PlayerInfoOfPed(ped);
-    if (info == 0) return;
-    const GameAddr flagsAt = info + game::kPlayerInfoFlags;
-    const auto flags = host::Read<std::uint32_t>(flagsAt);
-    host::Write<std::uint32_t>(flagsAt, set ? flags | game::kPlayerInfoAlwaysGodBit
-                                            : flags & ~game::kPlayerInfoAlwaysGodBit);
 }
 
 }  // namespace
@@ -91,14 +74,12 @@ void SwitchSpecialGod() {
     const GameAddr player = PlayerPed();
     if (Settings.SpecialGod != 0) {
         Settings.SpecialGod = 0;
-        host::RunScriptCommand(cmd::kSetPedHealth, host::Ped(player), host::Int(kSpecialGodHealthOff));
-        SetProofs(player, 0);
+        SpecialGodOff(player);
         ShowMessage(kSpecialGodDisabled);
     } else {
         Settings.SpecialGod = 1;
         ShowMessage(kSpecialGodEnabled);
-        host::RunScriptCommand(cmd::kPlayerHealth, host::Int(0), host::Int(kSpecialGodPlayerHealth));
-        SetProofs(player, 1);
+        SpecialGodOn(player);
     }
 }
 
@@ -140,13 +121,11 @@ void SwitchAlwaysGod() {
     if (Settings.AlwaysGod != 0) {
         Settings.AlwaysGod = 0;
         ShowMessage(kAlwaysGodDisabled);
-        SetProofs(player, 0);
-        host::RunScriptCommand(cmd::kAlwaysGodSwitch, host::Ped(player), host::Int(0));
-        SetAlwaysGodBit(player, true);
+        AlwaysGodOff(player);
     } else {
         Settings.AlwaysGod = 1;
         ShowMessage(kAlwaysGodEnabled);
-        SetAlwaysGodBit(player, false);
+        AlwaysGodOn(player);
     }
 }
 
