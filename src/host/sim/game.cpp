@@ -14,6 +14,7 @@
 #include "host/records/entity.h"
 #include "host/records/game_globals.h"
 #include "host/records/pools.h"
+#include "host/sim/argument_checks.h"
 #include "host/sim/game_fault.h"
 #include "host/sim/handler_groups.h"
 #include "host/sim/key_script.h"
@@ -524,6 +525,7 @@ bool Game::RunCall(ScriptCall& call) {
     const std::uint16_t opcode = call.Opcode();
     auto found = scriptHandlers_.find(opcode);
     if (found == scriptHandlers_.end()) throw GameFault("no handler for script command " + Hex(opcode, 4));
+    CheckCommandArguments(*this, call);
     ScriptLogEntry entry;
     entry.opcode = opcode;
     entry.args = call.LoggedInputs();
@@ -538,6 +540,7 @@ bool Game::RunCall(ScriptCall& call) {
 Value Game::CallRoutine(GameAddr address, std::vector<Value> args) {
     auto found = routineHandlers_.find(address);
     if (found == routineHandlers_.end()) throw GameFault("no handler for the game routine at " + Hex(address));
+    CheckRoutineArguments(*this, address, args);
     const std::size_t logged = routineLog_.size();
     routineLog_.push_back({address, args, frame_, Value{}});
     const Value result = found->second(*this, args);

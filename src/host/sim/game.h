@@ -123,6 +123,7 @@ public:
 
     std::uint16_t Opcode() const { return opcode_; }
     std::size_t Count() const { return count_; }
+    const host::ScriptArg& Arg(std::size_t i) const { return At(i); }
     std::int32_t Int(std::size_t i) const;
     float Float(std::size_t i) const;
     std::string Text(std::size_t i) const;

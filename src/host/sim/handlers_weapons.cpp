@@ -105,6 +105,8 @@ const HandlerGroupRegistration kWeaponHandlers(RegisterWeaponHandlers);
 
 }  // namespace
 
+bool WeaponTypeKnown(std::int32_t weaponType) { return weaponType >= 0 && weaponType < kWeaponTypeCount; }
+
 std::int32_t WeaponModel(std::int32_t weaponType) {
     return weaponType >= 0 && weaponType < kWeaponTypeCount ? kWeaponTypes[weaponType].model : kNoModel;
 }

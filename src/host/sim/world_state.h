@@ -33,6 +33,8 @@ struct WorldState {
 
 WorldState& World();
 
+// A weapon type the game has a record for.
+bool WeaponTypeKnown(std::int32_t weaponType);
 // The game's model of a weapon type; -1 for types without one (unarmed, the
 // unused type, armour).
 std::int32_t WeaponModel(std::int32_t weaponType);
