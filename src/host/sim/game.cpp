@@ -529,6 +529,7 @@ bool Game::RunCall(ScriptCall& call) {
     ScriptLogEntry entry;
     entry.opcode = opcode;
     entry.args = call.LoggedInputs();
+    entry.entities = call.LoggedEntities();
     entry.result = found->second(*this, call);
     entry.outputs = call.LoggedOutputs();
     entry.frame = frame_;

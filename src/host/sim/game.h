@@ -34,6 +34,7 @@ struct ScriptLogEntry {
     std::uint16_t opcode = 0;
     std::vector<Value> args;     // inputs, entities as the game's handles
     std::vector<Value> outputs;  // what the command gave back
+    std::vector<GameAddr> entities;  // entities passed as such, by address (not those a game's own script code passes as handles)
     bool result = false;
     int frame = 0;
     int event = -1;  // the host::GameEvent the command came from, -1 outside any
@@ -134,6 +135,7 @@ public:
     void SetEntity(std::size_t i, GameAddr entity);
 
     std::vector<Value> LoggedInputs() const;
+    std::vector<GameAddr> LoggedEntities() const;
     const std::vector<Value>& LoggedOutputs() const { return outputs_; }
 
 private:

@@ -12,7 +12,6 @@ void RegisterEntityHandlers(Game& game) {
     // Puts an entity at a position (entity, x, y, z).
     game.SetRoutineHandler(host::kSetEntityPositionRoutine, [](Game& g, const std::vector<Value>& args) {
         const auto entity = static_cast<GameAddr>(args.at(0).i);
-        if (!g.EntityExists(entity)) throw GameFault("set position of no entity: " + Hex(entity));
         g.SetPosition(entity, {args.at(1).f, args.at(2).f, args.at(3).f});
         return Value{};
     });

@@ -123,8 +123,6 @@ void RegisterObjectHandlers(Game& game) {
     // create object: model, x, y, z; gives the object (none when the pool is full)
     game.SetScriptHandler(0x0107, [](Game& g, ScriptCall& call) {
         const int model = call.Int(0);
-        if (!ModelKnown(model) || PedModel(model))
-            throw GameFault("script command 0107 with model " + std::to_string(model) + ", which is no object model");
         if (!ModelLoaded(model))
             throw GameFault("script command 0107 with model " + std::to_string(model) + ", which is not loaded");
         const GameAddr object = g.CreateEntity(Pool::Object, model, {call.Float(1), call.Float(2), call.Float(3)}, 0.0f);

@@ -19,12 +19,6 @@ constexpr float kHeadHeight = 0.7f;
 
 GameAddr Addr(const Value& v) { return static_cast<GameAddr>(v.i); }
 
-GameAddr RequirePedArg(Game& g, const Value& v, const char* what) {
-    const GameAddr ped = Addr(v);
-    if (!g.EntityExists(ped) || g.PoolOf(ped) != Pool::Ped) throw GameFault(std::string(what) + " of no ped: " + Hex(ped));
-    return ped;
-}
-
 Vec3 ReadVec(const Game& g, GameAddr at) {
     return {g.Mem().Get<float>(at), g.Mem().Get<float>(at + 4), g.Mem().Get<float>(at + 8)};
 }
@@ -38,7 +32,7 @@ void WriteVec(Game& g, GameAddr at, Vec3 v) {
 void RegisterPedRoutines(Game& game) {
     // The pad of a player's ped; other peds have none.
     game.SetRoutineHandler(host::kPadOfPedRoutine, [](Game& g, const std::vector<Value>& args) {
-        const GameAddr ped = RequirePedArg(g, args.at(0), "pad");
+        const GameAddr ped = Addr(args.at(0));
         if (ped == g.PlayerPed()) return Value::OfInt(Effects().pads[0]);
         if (ped == g.Mem().Get<GameAddr>(game::kPlayerInfo + game::kPlayerInfoSize)) return Value::OfInt(Effects().pads[1]);
         return Value::OfInt(0);
@@ -46,19 +40,19 @@ void RegisterPedRoutines(Game& game) {
     // Bone position: ped, output vector, bone, 0. The head stands above the
     // ped's position; other bones at it.
     game.SetRoutineHandler(host::kPedBonePositionRoutine, [](Game& g, const std::vector<Value>& args) {
-        const GameAddr ped = RequirePedArg(g, args.at(0), "bone position");
+        const GameAddr ped = Addr(args.at(0));
         Vec3 pos = g.Position(ped);
         if (args.at(2).i == ped::kHeadBone) pos.z += kHeadHeight;
         WriteVec(g, Addr(args.at(1)), pos);
         return Value{};
     });
     game.SetRoutineHandler(host::kPedAliveRoutine, [](Game& g, const std::vector<Value>& args) {
-        const GameAddr ped = RequirePedArg(g, args.at(0), "alive test");
+        const GameAddr ped = Addr(args.at(0));
         return Value::OfInt(g.Mem().Get<float>(ped + ped::kHealth) > 0.0f ? 1 : 0);
     });
     // Reload: weapon slot record, its ped.
-    game.SetRoutineHandler(host::kReloadWeaponRoutine, [](Game& g, const std::vector<Value>& args) {
-        const GameAddr ped = RequirePedArg(g, args.at(1), "reload");
+    game.SetRoutineHandler(host::kReloadWeaponRoutine, [](Game&, const std::vector<Value>& args) {
+        const GameAddr ped = Addr(args.at(1));
         const GameAddr slot = Addr(args.at(0));
         if (slot < ped + ped::kWeaponSlots || slot >= ped + ped::kWeaponSlots + ped::kWeaponSlotSize * ped::kWeaponSlotCount)
             throw GameFault("reload of a weapon slot outside the ped: " + Hex(slot));
@@ -67,9 +61,8 @@ void RegisterPedRoutines(Game& game) {
 }
 
 void RegisterScreenRoutines(Game& game) {
-    game.SetRoutineHandler(host::kVehicleLeanTestRoutine, [](Game& g, const std::vector<Value>& args) {
+    game.SetRoutineHandler(host::kVehicleLeanTestRoutine, [](Game&, const std::vector<Value>& args) {
         const GameAddr vehicle = Addr(args.at(0));
-        if (!g.EntityExists(vehicle) || g.PoolOf(vehicle) != Pool::Vehicle) throw GameFault("lean test of no vehicle");
         return Value::OfInt(Effects().leanTestTrue.count(vehicle) ? 1 : 0);
     });
     // Projection: point, output point, output sizes x and y, two flags.
@@ -84,9 +77,8 @@ void RegisterScreenRoutines(Game& game) {
     game.SetRoutineHandler(host::kModelInfoRoutine, [](Game& g, const std::vector<Value>& args) {
         return Value::OfInt(ModelInfoRecord(g, static_cast<std::int32_t>(args.at(0).i)));
     });
-    game.SetRoutineHandler(host::kPickupOfObjectRoutine, [](Game& g, const std::vector<Value>& args) {
+    game.SetRoutineHandler(host::kPickupOfObjectRoutine, [](Game&, const std::vector<Value>& args) {
         const GameAddr object = Addr(args.at(0));
-        if (!g.EntityExists(object) || g.PoolOf(object) != Pool::Object) throw GameFault("pickup of no object");
         const auto found = Effects().pickups.find(object);
         return Value::OfInt(found == Effects().pickups.end() ? 0 : found->second);
     });

@@ -20,11 +20,10 @@ namespace {
 constexpr int kPlayerGroup = 0;
 constexpr int kPassengerSeats = 8;
 
-int LoadedModel(ScriptCall& call, std::size_t i, bool (*kind)(int), const char* kindName) {
+// A model argument (its kind checked with the command's arguments) that the
+// game has streamed in.
+int LoadedModel(ScriptCall& call, std::size_t i) {
     const int model = call.Int(i);
-    if (!ModelKnown(model) || !kind(model))
-        throw GameFault("script command " + Hex(call.Opcode(), 4) + " with model " + std::to_string(model) +
-                        ", which is no " + kindName + " model");
     if (!ModelLoaded(model))
         throw GameFault("script command " + Hex(call.Opcode(), 4) + " with model " + std::to_string(model) +
                         ", which is not loaded");
@@ -37,7 +36,7 @@ void RegisterSpawnHandlers(Game& game) {
     // create vehicle: model, x, y, z; gives the vehicle (none when the pool is
     // full), coloured in one of its model's colour variations
     game.SetScriptHandler(0x00A5, [](Game& g, ScriptCall& call) {
-        const int model = LoadedModel(call, 0, VehicleModel, "vehicle");
+        const int model = LoadedModel(call, 0);
         const GameAddr vehicle = g.CreateEntity(Pool::Vehicle, model, {call.Float(1), call.Float(2), call.Float(3)}, 0.0f);
         if (vehicle) GiveNaturalColors(g, vehicle);
         call.SetEntity(4, vehicle);
@@ -46,7 +45,7 @@ void RegisterSpawnHandlers(Game& game) {
     // create ped: ped type, model, x, y, z; gives the ped (none when the pool is full)
     game.SetScriptHandler(0x009A, [](Game& g, ScriptCall& call) {
         call.Int(0);
-        const int model = LoadedModel(call, 1, PedModel, "ped");
+        const int model = LoadedModel(call, 1);
         call.SetEntity(5, g.CreateEntity(Pool::Ped, model, {call.Float(2), call.Float(3), call.Float(4)}, 0.0f));
         return true;
     });
@@ -105,7 +104,7 @@ void RegisterSpawnHandlers(Game& game) {
     });
     // custom number plate for the next vehicle of a model: model, plate
     game.SetScriptHandler(0x0674, [](Game&, ScriptCall& call) {
-        if (!VehicleModel(call.Int(0))) throw GameFault("number plate for model " + std::to_string(call.Int(0)));
+        call.Int(0);
         call.Text(1);
         return true;
     });
@@ -135,7 +134,7 @@ void RegisterSpawnHandlers(Game& game) {
     // set player model: player, model
     game.SetScriptHandler(0x09C7, [](Game& g, ScriptCall& call) {
         if (call.Int(0) != 0) throw GameFault("model of player " + std::to_string(call.Int(0)));
-        const int model = LoadedModel(call, 1, PedModel, "ped");
+        const int model = LoadedModel(call, 1);
         g.Mem().Set<std::uint16_t>(g.PlayerPed() + entity::kModelIndex, static_cast<std::uint16_t>(model));
         return true;
     });
@@ -161,8 +160,7 @@ void RegisterSpawnHandlers(Game& game) {
     game.SetRoutineHandler(EntityMethodKey(host::kSetModelIndexMethodSlot), [](Game& g, const std::vector<Value>& args) {
         const GameAddr entity = static_cast<GameAddr>(args.at(0).i);
         const std::int64_t model = args.at(1).i;
-        if (!g.EntityExists(entity)) throw GameFault("set model index of an entity that does not exist: " + Hex(entity));
-        if (!ModelKnown(static_cast<int>(model)) || !ModelLoaded(static_cast<int>(model)))
+        if (!ModelLoaded(static_cast<int>(model)))
             throw GameFault("set model index to a model that is not loaded: " + std::to_string(model));
         g.Mem().Set<std::uint16_t>(entity + entity::kModelIndex, static_cast<std::uint16_t>(model));
         return Value{};

@@ -80,12 +80,6 @@ struct ModelState {
 
 ModelState g_models;
 
-int CheckedModel(std::int64_t model, const char* what) {
-    if (!ModelKnown(static_cast<int>(model)))
-        throw GameFault(std::string(what) + " of unknown model " + std::to_string(model));
-    return static_cast<int>(model);
-}
-
 void Request(int model) {
     if (!g_models.loaded.count(model)) g_models.requested.insert(model);
 }
@@ -96,12 +90,12 @@ void RegisterSpawnModelHandlers(Game& game) {
 
     // request model: model
     game.SetScriptHandler(0x0247, [](Game&, ScriptCall& call) {
-        Request(CheckedModel(call.Int(0), "request"));
+        Request(call.Int(0));
         return true;
     });
     // model loaded?: model
     game.SetScriptHandler(0x0248, [](Game&, ScriptCall& call) {
-        return ModelLoaded(CheckedModel(call.Int(0), "load test"));
+        return ModelLoaded(call.Int(0));
     });
     // model available?: model (false for numbers the game has no entry for)
     game.SetScriptHandler(0x07DE, [](Game&, ScriptCall& call) { return ModelKnown(call.Int(0)); });
@@ -125,7 +119,7 @@ void RegisterSpawnModelHandlers(Game& game) {
     });
 
     game.SetRoutineHandler(host::kRequestModelRoutine, [](Game&, const std::vector<Value>& args) {
-        Request(CheckedModel(args.at(0).i, "request"));
+        Request(static_cast<int>(args.at(0).i));
         return Value{};
     });
     game.SetRoutineHandler(host::kLoadRequestedModelsRoutine, [](Game&, const std::vector<Value>&) {

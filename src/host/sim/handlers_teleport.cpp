@@ -55,7 +55,6 @@ void RegisterTeleportHandlers(Game& game) {
     // moves.
     game.SetRoutineHandler(host::kPlaceEntityRoutine, [](Game& g, const std::vector<Value>& args) {
         const auto entity = static_cast<GameAddr>(args.at(0).i);
-        if (!g.EntityExists(entity)) throw GameFault("place of no entity: " + Hex(entity));
         g.SetPosition(entity, {args.at(1).f, args.at(2).f, args.at(3).f});
         return Value{};
     });

@@ -40,12 +40,8 @@ constexpr WeaponType kWeaponTypes[kWeaponTypeCount] = {
     {kNoModel, kNoSlot}, {kNoModel, kNoSlot},
 };
 
-const WeaponType& CheckedWeaponType(ScriptCall& call, std::size_t i) {
-    const std::int32_t type = call.Int(i);
-    if (type < 0 || type >= kWeaponTypeCount)
-        throw GameFault("script command " + Hex(call.Opcode(), 4) + " with weapon type " + std::to_string(type));
-    return kWeaponTypes[type];
-}
+// A weapon type argument, its range checked with the command's arguments.
+const WeaponType& WeaponTypeArg(ScriptCall& call, std::size_t i) { return kWeaponTypes[call.Int(i)]; }
 
 GameAddr SlotRecord(GameAddr ped, std::int32_t slot) {
     return ped + ped::kWeaponSlots + ped::kWeaponSlotSize * static_cast<std::uint32_t>(slot);
@@ -54,7 +50,7 @@ GameAddr SlotRecord(GameAddr ped, std::int32_t slot) {
 void RegisterWeaponHandlers(Game& game) {
     // model of a weapon type: weapon type; gives the model number
     game.SetScriptHandler(0x0781, [](Game&, ScriptCall& call) {
-        call.SetInt(1, CheckedWeaponType(call, 0).model);
+        call.SetInt(1, WeaponTypeArg(call, 0).model);
         return true;
     });
     // give weapon: ped, weapon type, rounds. The weapon goes into its slot,
@@ -64,7 +60,7 @@ void RegisterWeaponHandlers(Game& game) {
         const GameAddr ped = RequirePed(g, call, 0);
         const std::int32_t type = call.Int(1);
         const std::int32_t rounds = call.Int(2);
-        const std::int32_t slot = CheckedWeaponType(call, 1).slot;
+        const std::int32_t slot = WeaponTypeArg(call, 1).slot;
         if (slot == kNoSlot) return true;
         const GameAddr record = SlotRecord(ped, slot);
         const bool same = g.Mem().Get<std::int32_t>(record + ped::kWeaponSlotType) == type;

@@ -122,4 +122,13 @@ std::vector<Value> ScriptCall::LoggedInputs() const {
     return inputs;
 }
 
+std::vector<GameAddr> ScriptCall::LoggedEntities() const {
+    std::vector<GameAddr> entities;
+    for (std::size_t i = 0; i < count_; ++i) {
+        const host::ScriptArg& a = args_[i];
+        if (IsEntityInput(a.kind) && a.entity != 0) entities.push_back(a.entity);
+    }
+    return entities;
+}
+
 }  // namespace sim
