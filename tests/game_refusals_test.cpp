@@ -101,6 +101,10 @@ TEST_F(GameRefusals, ModelsAndWeaponTypesOutsideTheGamesRangesAreRefused) {
         {{"number plate of a ped model", [](sim::Game&, GameAddr, GameAddr) {
               host::RunScriptCommand(0x0674, Int(7), host::Text("ORVEX"));
           }}, "vehicle model"},
+        {{"availability past the model table", [](sim::Game&, GameAddr, GameAddr) {
+              host::RunScriptCommand(0x07DE, Int(20000));
+          }}, "model number"},
+        {{"model information of -1", [](sim::Game&, GameAddr, GameAddr) { host::ModelInfo(-1); }}, "model number"},
         {{"request of a negative model", [](sim::Game&, GameAddr, GameAddr) { host::RequestModel(-1, 0); }}, "model"},
         {{"model index past the models", [](sim::Game&, GameAddr, GameAddr car) { host::SetEntityModelIndex(car, 20000); }},
          "model"},
@@ -149,6 +153,7 @@ TEST_F(GameRefusals, TheEdgesOfEachRangeAndTheExistenceTestsAreTaken) {
     EXPECT_NO_THROW(host::RunScriptCommand(0x01B2, host::Ped(game.PlayerPed()), Int(0), Int(1)));
     EXPECT_NO_THROW(host::RunScriptCommand(0x01B2, host::Ped(game.PlayerPed()), Int(46), Int(1)));
     EXPECT_NO_THROW(host::RequestModel(0, 0));
+    EXPECT_FALSE(host::RunScriptCommand(0x07DE, Int(19999)));  // no model, but inside the table
     // Asking whether a gone entity still exists is what a careful caller does.
     EXPECT_FALSE(host::RunScriptCommand(0x056D, host::Ped(gonePed)));
     EXPECT_TRUE(host::RunScriptCommand(0x056E, host::Vehicle(car)));

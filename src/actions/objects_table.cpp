@@ -7,12 +7,14 @@
 
 #include "core/ini_file.h"
 #include "core/number_text.h"
+#include "host/records/model_info.h"
 
 namespace {
 
 constexpr const char* kPlayerSection = "Player";
 constexpr std::size_t kNumberTextSize = 64;
-constexpr std::int32_t kLargestModel = 0xFFFF;  // the record keeps the model in 16 bits
+// The game's model table ends here; a larger number is never passed to the game.
+constexpr std::int32_t kLargestModel = static_cast<std::int32_t>(model_info::kTableSize) - 1;
 
 // The keys of an object's section, all set to "0" when its slot is empty.
 constexpr const char* kObjectKeys[] = {"x", "y", "z", "h", "qx", "qy", "qz", "qw", "Visible", "Dynamic", "Model"};

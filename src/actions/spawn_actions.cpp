@@ -109,8 +109,10 @@ bool ModelLoaded(std::int32_t model) { return host::RunScriptCommand(cmd::kModel
 
 void RequestModel(std::int32_t model) { host::RunScriptCommand(cmd::kRequestModel, host::Int(model)); }
 
+// A name the game does not know gives no model, which is unavailable without
+// asking the game about a number outside its model table.
 bool ModelAvailable(std::int32_t model) {
-    return host::RunScriptCommand(cmd::kModelAvailable, host::Int(model));
+    return model != kNoModel && host::RunScriptCommand(cmd::kModelAvailable, host::Int(model));
 }
 
 void SetPlayerModel(std::int32_t model) {

@@ -54,14 +54,14 @@ TEST_F(SpawnFaultsTest, UnknownModelNamesAreTestedBeforeTheModelIsUsed) {
     }
 }
 
-TEST_F(SpawnFaultsTest, PlayerModelAndPedSpawningAskTheGameAboutTheUnknownModel) {
+TEST_F(SpawnFaultsTest, PlayerModelAndPedSpawningNeverAskTheGameAboutTheUnknownModel) {
     for (int entry : {2, 5}) {
         SCOPED_TRACE("entry " + std::to_string(entry));
         Start(kVcs);
         View().lists->PedSel = 5;
         OpenEntry(entry);
         SelectRow(0);
-        EXPECT_EQ(Effects(), Lines{"07DE -1"});
+        EXPECT_EQ(Effects(), Lines{});
     }
 }
 

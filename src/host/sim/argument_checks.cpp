@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "host/records/model_info.h"
 #include "host/routines.h"
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
@@ -14,6 +15,7 @@ namespace sim {
 namespace {
 
 enum class Takes : std::uint8_t {
+    ModelNumber,   // a number inside the game's model table, known or not
     AnyModel,      // a model the game has an entry for
     VehicleModel,  // 400..611
     PedModel,
@@ -35,6 +37,8 @@ struct ArgumentRule {
 constexpr ArgumentRule kCommandRules[] = {
     {0x0247, 0, Takes::AnyModel},      // request model
     {0x0248, 0, Takes::AnyModel},      // model loaded?
+    {0x07DE, 0, Takes::ModelNumber},   // model available?
+    {0x0A00, 0, Takes::ModelNumber},   // model is a car?
     {0x00A5, 0, Takes::VehicleModel},  // create vehicle
     {0x009A, 1, Takes::PedModel},      // create ped
     {0x0107, 0, Takes::ObjectModel},   // create object
@@ -51,6 +55,7 @@ constexpr ArgumentRule kCommandRules[] = {
 constexpr ArgumentRule kRoutineRules[] = {
     {host::kGetWeaponInfoRoutine, 0, Takes::WeaponType},
     {host::kRequestModelRoutine, 0, Takes::AnyModel},
+    {host::kModelInfoRoutine, 0, Takes::ModelNumber},
     {EntityMethodKey(host::kSetModelIndexMethodSlot), 0, Takes::Entity},
     {EntityMethodKey(host::kSetModelIndexMethodSlot), 1, Takes::AnyModel},
     {EntityMethodKey(host::kDestroyMethodSlot), 0, Takes::Entity},
@@ -67,6 +72,7 @@ constexpr ArgumentRule kRoutineRules[] = {
 
 const char* Describe(Takes takes) {
     switch (takes) {
+    case Takes::ModelNumber: return "model number";
     case Takes::AnyModel: return "model";
     case Takes::VehicleModel: return "vehicle model";
     case Takes::PedModel: return "ped model";
@@ -91,6 +97,7 @@ bool Fits(const Game& game, Takes takes, std::int64_t value) {
     const bool inRange = value == number;
     const auto entity = static_cast<GameAddr>(value);
     switch (takes) {
+    case Takes::ModelNumber: return value >= 0 && value < model_info::kTableSize;
     case Takes::AnyModel: return inRange && ModelKnown(number);
     case Takes::VehicleModel: return inRange && ModelKnown(number) && VehicleModel(number);
     case Takes::PedModel: return inRange && ModelKnown(number) && PedModel(number);
