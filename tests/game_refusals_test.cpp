@@ -95,6 +95,10 @@ TEST_F(GameRefusals, ModelsAndWeaponTypesOutsideTheGamesRangesAreRefused) {
               GameAddr out = 0;
               host::RunScriptCommand(0x0107, Int(7), Float(0), Float(0), Float(0), host::OutObject(&out));
           }}, "object model"},
+        {{"pickup of a ped model", [](sim::Game&, GameAddr, GameAddr) {
+              std::int32_t out = 0;
+              host::RunScriptCommand(0x0213, Int(7), Int(3), Float(0), Float(0), Float(0), host::OutInt(&out));
+          }}, "object model"},
         {{"player of a vehicle model", [](sim::Game&, GameAddr, GameAddr) {
               host::RunScriptCommand(0x09C7, Int(0), Int(400));
           }}, "ped model"},

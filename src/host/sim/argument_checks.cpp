@@ -42,6 +42,7 @@ constexpr ArgumentRule kCommandRules[] = {
     {0x00A5, 0, Takes::VehicleModel},  // create vehicle
     {0x009A, 1, Takes::PedModel},      // create ped
     {0x0107, 0, Takes::ObjectModel},   // create object
+    {0x0213, 0, Takes::ObjectModel},   // create pickup
     {0x0674, 0, Takes::VehicleModel},  // number plate of the next vehicle of a model
     {0x09C7, 1, Takes::PedModel},      // set player model
     {0x0781, 0, Takes::WeaponType},    // model of a weapon type
@@ -68,6 +69,7 @@ constexpr ArgumentRule kRoutineRules[] = {
     {host::kReloadWeaponRoutine, 1, Takes::Ped},
     {host::kVehicleLeanTestRoutine, 0, Takes::Vehicle},
     {host::kPickupOfObjectRoutine, 0, Takes::Object},
+    {host::kObjectCanBeDeletedRoutine, 0, Takes::Object},
 };
 
 const char* Describe(Takes takes) {
