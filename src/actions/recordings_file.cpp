@@ -183,7 +183,7 @@ struct SectionLoad {
     int slot = -1;
     CarRecFrame* frames = nullptr;
     std::optional<std::int64_t> values[6];  // by SlotKey up to RecordedFrames
-    std::vector<std::uint32_t> stamp;  // both made with the first slot's section
+    std::vector<std::uint32_t> stamp;  // both as long as the highest frame read needs
     std::vector<std::uint16_t> fields;
     std::uint32_t generation = 0;
 };
@@ -200,7 +200,9 @@ void FinishSection(SectionLoad& load) {
     const auto frames = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(*load.values[static_cast<int>(SlotKey::RecordedFrames)], 0, kRecFrameCapacity));
     for (std::int32_t k = 0; k < frames; ++k)
-        if (load.stamp[k] != load.generation || load.fields[k] != kAllFields) return;
+        if (static_cast<std::size_t>(k) >= load.stamp.size() || load.stamp[k] != load.generation ||
+            load.fields[k] != kAllFields)
+            return;
     slot.modelIndex = static_cast<std::int32_t>(model);
     for (int c = 0; c < 4; ++c) slot.colors[c] = Saturate32(*load.values[c]);
     slot.recordedFrames = frames;
@@ -212,10 +214,6 @@ void StartSection(SectionLoad& load, std::string_view name) {
     if (slot < 0) return;
     load.frames = SlotFrames(RecorderState.CarRecSlots[slot]);
     if (!load.frames) return;  // no memory for it: the slot stays as it was
-    if (load.stamp.empty()) {
-        load.stamp.assign(kRecFrameCapacity, 0);
-        load.fields.assign(kRecFrameCapacity, 0);
-    }
     load.slot = slot;
     ++load.generation;
     for (auto& value : load.values) value.reset();
@@ -231,6 +229,11 @@ void ReadKey(SectionLoad& load, std::string_view key, std::string_view value) {
     }
     if (split.frame >= kRecFrameCapacity) return;
     const auto k = static_cast<std::size_t>(split.frame);
+    if (k >= load.stamp.size()) {
+        const std::size_t size = std::min<std::size_t>(std::max(k + 1, 2 * load.stamp.size()), kRecFrameCapacity);
+        load.stamp.resize(size, 0);
+        load.fields.resize(size, 0);
+    }
     if (load.stamp[k] != load.generation) {
         load.stamp[k] = load.generation;
         load.fields[k] = 0;
