@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/sim/effects_world.h"
 #include "host/sim/radar_traces.h"
 #include "misc/misc_fixture.h"
 
@@ -122,6 +123,23 @@ TEST_F(KillCheatCutsceneTest, ASecondRequestKeepsTheAreaTheFirstOneTook) {
     EXPECT_EQ(View().cutscene->AreaBeforeRequest, 3);
     EXPECT_EQ(game->Mem().Get<std::uint8_t>(Player() + ped::kArea), 0);
     EXPECT_EQ(World().cutsceneLoading, "PROLOG3");
+}
+
+// The whole way: the page takes the player's area, the cutscene plays in its
+// own area, and when it ends the player is back where he stood.
+TEST_F(KillCheatCutsceneTest, ThePlayersAreaComesBackWhenTheChosenCutsceneEnds) {
+    game->Mem().Set<std::uint8_t>(Player() + ped::kArea, 3);
+    OpenMisc(kCutsceneList);
+    game->PlayKeys("NUMPAD2 . NUMPAD5");  // "Intro 1", area 14
+    EXPECT_EQ(game->Mem().Get<std::uint8_t>(Player() + ped::kArea), 14);
+    sim::Effects().cutsceneLoaded = true;
+    game->PlayKeys(". .");
+    EXPECT_EQ(View().cutscene->CutscenePlaying, 1);
+    sim::Effects().cutsceneFinished = true;
+    game->PlayKeys(".");
+    EXPECT_EQ(View().cutscene->CutscenePlaying, 0);
+    EXPECT_EQ(game->Mem().Get<std::uint8_t>(Player() + ped::kArea), 3);
+    EXPECT_EQ(View().cutscene->AreaBeforeRequest, -1);
 }
 
 TEST_F(KillCheatCutsceneTest, CutsceneListWithoutAPlayerDoesNothing) {
