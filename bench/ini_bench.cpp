@@ -1,6 +1,6 @@
-// Loading and saving a large ini file shaped like a full recordings file:
-// 64 sections of 1,100 recorded frames, fifteen keys per frame, about a
-// million keys in all. Reports MB/s of file text and the heap the loaded
+// Loading and saving a large ini file shaped like a recordings file: 40
+// sections of 1,100 recorded frames, fifteen keys per frame, about 660,000
+// keys in all (about 13 MB, under the settings reader's size limit). Reports MB/s of file text and the heap the loaded
 // object holds per byte of file.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* kFileName = "Orvex_CarRec.ini";
-constexpr int kSections = 64;
+constexpr int kSections = 40;
 constexpr int kFrames = 1100;
 constexpr const char* kFrameKeys[] = {"qx",    "qy",    "qz",    "qw",    "x",      "y",     "z",   "movex",
                                       "movey", "movez", "turnx", "turny", "turnz", "health", "dirt"};
@@ -51,6 +51,10 @@ void BM_LoadRecordingsFile(benchmark::State& state) {
     std::size_t keys = 0;
     for (auto _ : state) {
         IniFile ini(true, kFileName);
+        if (ini.TooLarge()) {
+            state.SkipWithError("the bench file is over the reader's size limit");
+            return;
+        }
         keys = 0;
         for (const auto& section : ini.Sections()) keys += section.second.size();
         benchmark::DoNotOptimize(keys);
