@@ -10,7 +10,7 @@
 #include <new>
 #include <string>
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "heap_count.h"
 #include "host/paths.h"
 

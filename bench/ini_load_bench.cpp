@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "heap_count.h"
 #include "host/paths.h"
 

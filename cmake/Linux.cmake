@@ -14,7 +14,6 @@ set(ORVEX_PLUGIN_PATHS
     ORVEX_PLUGIN_HOSTFONT="$<TARGET_FILE:OrvexHostFont>")
 
 file(GLOB ORVEX_SIM_SOURCES CONFIGURE_DEPENDS src/host/sim/*.cpp)
-list(REMOVE_ITEM ORVEX_SIM_SOURCES ${CMAKE_SOURCE_DIR}/src/host/sim/plugin_view.cpp)
 add_library(orvex_sim OBJECT ${ORVEX_SIM_SOURCES})
 target_include_directories(orvex_sim PUBLIC src)
 target_compile_definitions(orvex_sim PUBLIC ${ORVEX_HOST_API_DEFINE})
@@ -28,7 +27,7 @@ target_link_libraries(orvex_direct3d_files PUBLIC orvex_shared)
 target_compile_options(orvex_direct3d_files PRIVATE -fvisibility=hidden -fno-gnu-unique)
 
 function(orvex_plugin name)
-    add_library(${name} MODULE ${ORVEX_LIBRARY_ENTRY} ${CMAKE_SOURCE_DIR}/src/host/sim/plugin_view.cpp ${ARGN})
+    add_library(${name} MODULE ${ORVEX_LIBRARY_ENTRY} ${ORVEX_PLUGIN_VIEW} ${ARGN})
     target_link_libraries(${name} PRIVATE orvex_shared)
     target_compile_options(${name} PRIVATE -fvisibility=hidden -fno-gnu-unique)
     set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name})

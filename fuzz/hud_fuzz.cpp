@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "actions/hud_colors_file.h"
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "support/fuzz_checks.h"
 #include "support/fuzz_ini.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "support/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

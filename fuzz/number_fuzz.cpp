@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/number_text.h"
+#include "files/number_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "actions/objects_table.h"
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "state/spawner_state.h"
 #include "support/fuzz_checks.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "actions/recordings_file.h"
-#include "core/ini_stream.h"
-#include "core/ini_file.h"
+#include "files/ini_file.h"
+#include "files/ini_stream.h"
 #include "state/recorder_state.h"
 #include "support/fuzz_checks.h"
 #include "support/fuzz_ini.h"

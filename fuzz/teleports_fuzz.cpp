@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "actions/saved_teleports_file.h"
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "support/fuzz_checks.h"
 #include "support/fuzz_ini.h"
 

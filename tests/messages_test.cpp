@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/keys.h"
 #include "host/sim/game.h"
 #include "host/sim/key_script.h"

@@ -2,7 +2,7 @@
 // object table in "state".
 #include "host/records/entity.h"
 #include "host/sim/object_pose.h"
-#include "host/sim/plugin_view.h"
+#include "plugin/plugin_view.h"
 #include "report_fields.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The path recorder in the report's "state": what runs, the shared frame
 // counter, and each slot that holds frames or a playback car (the car by its
 // handle, as "world" lists it).
-#include "host/sim/plugin_view.h"
+#include "plugin/plugin_view.h"
 #include "report_fields.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "host/records/entity.h"
-#include "host/sim/plugin_view.h"
+#include "plugin/plugin_view.h"
 #include "report_fields.h"
 
 using nlohmann::json;

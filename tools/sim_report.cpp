@@ -5,7 +5,7 @@
 
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
-#include "host/sim/plugin_view.h"
+#include "plugin/plugin_view.h"
 #include "report_fields.h"
 #include "routine_names.h"
 #include "utf8_escape.h"

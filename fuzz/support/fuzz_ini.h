@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 
 template <class LeaveOut>
 std::map<std::string, IniFile::KeyTable> KeysBut(const IniFile& ini, LeaveOut leaveOut) {

@@ -1,15 +1,15 @@
 #include "actions/action_vehicle.h"
 
-#include "state/feature_toggles.h"
 #include "actions/player_ped.h"
 #include "actions/pool_handles.h"
 #include "actions/script_commands.h"
-#include "core/messages.h"
-#include "state/settings.h"
+#include "common/messages.h"
 #include "host/memory.h"
 #include "host/records/game_globals.h"
 #include "host/script.h"
+#include "state/feature_toggles.h"
 #include "state/menu_state.h"
+#include "state/settings.h"
 
 
 namespace {

@@ -6,7 +6,7 @@
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/routines.h"
 #include "host/script.h"
 #include "host/virtual_keys.h"

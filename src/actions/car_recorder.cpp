@@ -9,7 +9,7 @@
 #include "actions/recordings_file.h"
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/routines.h"

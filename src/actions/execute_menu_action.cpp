@@ -6,9 +6,9 @@
 #include "actions/car_recorder.h"
 #include "actions/misc_pages.h"
 #include "actions/misc_rows.h"
+#include "actions/mission_actions.h"
 #include "actions/object_actions.h"
 #include "actions/page_codes.h"
-#include "actions/mission_actions.h"
 #include "actions/player_stats_action.h"
 #include "actions/saved_teleports.h"
 #include "actions/spawn_actions.h"
@@ -17,10 +17,10 @@
 #include "actions/vehicle_actions.h"
 #include "actions/weapon_actions.h"
 #include "actions/weapon_info_edits.h"
+#include "catalogues/list_wrap.h"
 #include "catalogues/weather_names.h"
-#include "state/settings.h"
-#include "menu/list_window.h"
 #include "state/menu_state.h"
+#include "state/settings.h"
 
 namespace {
 

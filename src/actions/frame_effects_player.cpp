@@ -4,7 +4,7 @@
 #include "actions/frame_effect_steps.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/memory.h"
 #include "host/modules.h"
 #include "host/records/entity.h"

@@ -11,7 +11,7 @@
 #include "actions/page_codes.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/records/game_globals.h"

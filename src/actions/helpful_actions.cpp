@@ -10,7 +10,7 @@
 #include "actions/player_info.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/records/game_globals.h"

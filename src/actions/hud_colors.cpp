@@ -6,8 +6,8 @@
 
 #include "actions/hud_colors_file.h"
 #include "actions/misc_pages.h"
-#include "core/ini_file.h"
-#include "core/messages.h"
+#include "common/messages.h"
+#include "files/ini_file.h"
 #include "host/memory.h"
 #include "host/records/game_globals.h"
 #include "state/menu_state.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/ini_file.h"
-#include "core/number_text.h"
+#include "files/ini_file.h"
+#include "files/number_text.h"
 
 namespace {
 

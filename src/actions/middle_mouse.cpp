@@ -4,7 +4,7 @@
 #include "actions/frame_effect_helpers.h"
 #include "actions/frame_effects.h"
 #include "actions/player_ped.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/records/game_globals.h"

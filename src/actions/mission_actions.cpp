@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "actions/script_commands.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/script.h"
 #include "state/feature_toggles.h"
 #include "state/menu_state.h"

@@ -8,7 +8,7 @@
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
 #include "catalogues/object_models.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/script.h"
 #include "state/menu_state.h"
 #include "state/spawner_state.h"

@@ -4,7 +4,7 @@
 #include "actions/pool_handles.h"
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/script.h"
 #include "state/spawner_state.h"
 

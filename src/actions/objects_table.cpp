@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <iterator>
 
-#include "core/ini_file.h"
-#include "core/number_text.h"
+#include "files/ini_file.h"
+#include "files/number_text.h"
 #include "host/records/model_info.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "actions/clothes_actions.h"
 #include "actions/script_commands.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/script.h"
 #include "state/feature_toggles.h"
 #include "state/menu_state.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ini_stream.h"
+#include "files/ini_stream.h"
 #include "host/paths.h"
 #include "state/recorder_state.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 
 namespace {
 

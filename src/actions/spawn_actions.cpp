@@ -4,19 +4,19 @@
 #include <iterator>
 
 #include "actions/action_vehicle.h"
-#include "state/feature_toggles.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
 #include "catalogues/ped_models.h"
 #include "catalogues/vehicle_models.h"
-#include "core/messages.h"
-#include "state/settings.h"
+#include "common/messages.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/routines.h"
 #include "host/script.h"
+#include "state/feature_toggles.h"
 #include "state/menu_state.h"
+#include "state/settings.h"
 
 namespace {
 

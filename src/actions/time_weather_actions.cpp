@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "actions/script_commands.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/script.h"
 #include "state/menu_state.h"
 #include "state/settings.h"

@@ -8,7 +8,7 @@
 #include "actions/action_vehicle.h"
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/records/model_info.h"

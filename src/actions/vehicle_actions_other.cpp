@@ -8,7 +8,7 @@
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
 #include "actions/vehicle_actions.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/records/game_globals.h"

@@ -1,8 +1,8 @@
 // Callback registration of the game-font build: one merged callback at the
 // frame point and one at the drawing point; nothing on any other event.
-#include "core/guarded_callback.h"
-#include "core/plugin_callbacks.h"
+#include "common/guarded_callback.h"
 #include "host/events.h"
+#include "plugin/plugin_callbacks.h"
 
 using host::EventList;
 using host::GameEvent;

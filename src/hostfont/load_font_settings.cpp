@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/ini_file.h"
-#include "core/load_settings.h"
+#include "files/ini_file.h"
+#include "plugin/load_settings.h"
 #include "state/settings.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "actions/page_codes.h"
 #include "catalogues/handling_names.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/records/weapon_info.h"
 #include "host/routines.h"
 #include "host/virtual_keys.h"

@@ -4,17 +4,17 @@
 
 #include "actions/action_vehicle.h"
 #include "actions/god_modes.h"
-#include "state/feature_toggles.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
-#include "core/messages.h"
-#include "state/settings.h"
+#include "common/messages.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/records/game_globals.h"
 #include "host/routines.h"
 #include "host/script.h"
+#include "state/feature_toggles.h"
+#include "state/settings.h"
 
 namespace {
 

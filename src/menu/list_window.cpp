@@ -3,12 +3,6 @@
 #include "menu/menu_page.h"
 #include "menu/menu_rows.h"
 
-std::int32_t WrappedListPosition(std::int32_t position, std::int32_t last) {
-    if (position > last) return 0;
-    if (position < 0) return last;
-    return position;
-}
-
 void RunListWindow(const ListWindowPage& page) {
     std::int32_t& position = *page.position;
     position = WrappedListPosition(position, *page.last);

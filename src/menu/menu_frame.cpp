@@ -1,12 +1,12 @@
 // The menu callback, run at each drawing point of the game's frame.
 #include "menu/menu_frame.h"
 
-#include "core/plugin_callbacks.h"
-#include "state/settings.h"
+#include "menu/menu_callbacks.h"
 #include "menu/menu_font.h"
 #include "menu/menu_rows.h"
-#include "state/menu_state.h"
 #include "menu/screen_overlays.h"
+#include "state/menu_state.h"
+#include "state/settings.h"
 
 void RunMenuColumns(const CategoryTable& categories) {
     if (MenuState.MenuOpen == 0) return;

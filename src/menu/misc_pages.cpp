@@ -10,7 +10,7 @@
 #include "actions/player_ped.h"
 #include "catalogues/cutscenes.h"
 #include "catalogues/game_cheats.h"
-#include "core/wrapping_add.h"
+#include "common/wrapping_add.h"
 #include "host/memory.h"
 #include "host/modules.h"
 #include "host/records/entity.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "actions/script_commands.h"
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/script.h"
 #include "menu/category_section.h"
 #include "menu/menu_categories.h"

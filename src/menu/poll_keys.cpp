@@ -6,18 +6,18 @@
 #include <cstdint>
 
 #include "actions/execute_menu_action.h"
-#include "state/feature_toggles.h"
-#include "core/messages.h"
-#include "core/plugin_callbacks.h"
-#include "core/wrapping_add.h"
-#include "state/settings.h"
+#include "common/messages.h"
+#include "common/wrapping_add.h"
 #include "host/keys.h"
 #include "host/memory.h"
 #include "host/records/game_globals.h"
 #include "host/virtual_keys.h"
 #include "menu/hotkey_actions.h"
 #include "menu/hotkey_table.h"
+#include "menu/menu_callbacks.h"
+#include "state/feature_toggles.h"
 #include "state/menu_state.h"
+#include "state/settings.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "actions/player_ped.h"
 #include "actions/pool_walk.h"
 #include "actions/script_commands.h"
-#include "core/messages.h"
-#include "core/tag_ped.h"
+#include "actions/tag_ped_actions.h"
+#include "common/messages.h"
 #include "host/memory.h"
 #include "host/modules.h"
 #include "host/records/entity.h"
@@ -19,6 +19,17 @@
 #include "state/settings.h"
 
 namespace {
+
+const char* const kTagText = "MossyQuill427";
+const char* const kDownTagText = "wtf fucking godmode";
+
+// The tag ped's name over its head. The tag is drawn as a text: it never
+// serves as a format.
+void DrawTagPedName(GameAddr ped) {
+    float head[3];
+    host::PedBonePosition(ped, ped::kHeadBone, head);
+    PrintWorldText(host::PedIsAlive(ped) ? kTagText : kDownTagText, head);
+}
 
 constexpr const char* kMultiplayerModule = "SAMP.dll";
 constexpr std::size_t kCoordinatesSize = 256;
@@ -75,7 +86,8 @@ void DrawCoordinatesLine() {
 }  // namespace
 
 void DrawScreenOverlays() {
-    UpdateTagPed();
+    const GameAddr tagPed = UpdateTagPed();
+    if (tagPed != 0) DrawTagPedName(tagPed);
     DrawSpeedometer();
     DrawHealthTags();
     DrawCoordinatesLine();

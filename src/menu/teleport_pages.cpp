@@ -11,7 +11,7 @@
 #include "actions/player_ped.h"
 #include "actions/saved_teleports.h"
 #include "actions/teleports.h"
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "host/modules.h"
 #include "menu/category_section.h"
 #include "menu/menu_categories.h"

@@ -4,7 +4,7 @@
 // run (or for the key poller, which runs after the menu frame).
 #include <cstring>
 
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/keys.h"
 #include "host/virtual_keys.h"
 #include "menu/menu_page.h"

@@ -9,12 +9,12 @@
 #include <utility>
 
 #include "actions/page_codes.h"
+#include "catalogues/weapon_flag_rows.h"
 #include "host/memory.h"
 #include "host/records/weapon_info.h"
 #include "menu/category_section.h"
 #include "menu/menu_categories.h"
 #include "menu/record_fields.h"
-#include "menu/weapon_flag_rows.h"
 #include "menu/weapon_menu_rows.h"
 #include "state/feature_toggles.h"
 

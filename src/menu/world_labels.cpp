@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "actions/pool_walk.h"
-#include "core/plugin_callbacks.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/records/model_info.h"
 #include "host/routines.h"
+#include "menu/menu_callbacks.h"
 #include "menu/world_print.h"
 #include "state/settings.h"
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "host/sim/game.h"
-#include "host/sim/plugin_view.h"
 #include "host/virtual_keys.h"
 #include "menu/hotkey_table.h"
+#include "plugin/plugin_view.h"
 #include "support/fresh_game.h"
 
 namespace {

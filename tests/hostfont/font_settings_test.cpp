@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/sim/game.h"
-#include "host/sim/plugin_view.h"
+#include "plugin/plugin_view.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "host/sim/game.h"
 #include "ini/ini_test_support.h"
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <streambuf>
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "host/sim/game.h"
 #include "ini/ini_test_support.h"
 

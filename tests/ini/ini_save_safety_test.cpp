@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "host/sim/game.h"
 
 namespace fs = std::filesystem;

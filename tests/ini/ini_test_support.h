@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 
 namespace ini_test {
 

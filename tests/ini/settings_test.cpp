@@ -6,10 +6,10 @@
 #include <string>
 #include <tuple>
 
-#include "core/load_settings.h"
-#include "state/settings.h"
 #include "host/sim/game.h"
 #include "ini/ini_test_support.h"
+#include "plugin/load_settings.h"
+#include "state/settings.h"
 #include "support/plugin_test.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "host/records/entity.h"
 #include "host/records/game_globals.h"
 #include "host/sim/game.h"
-#include "host/sim/plugin_view.h"
 #include "host/virtual_keys.h"
+#include "plugin/plugin_view.h"
 #include "support/plugin_test.h"
 
 constexpr std::int32_t kSavedCarPage = 23;

@@ -8,11 +8,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/plugin_callbacks.h"
 #include "host/virtual_keys.h"
 #include "menu/in_process_menu.h"
 #include "menu/list_window.h"
 #include "menu/menu_frame.h"
+#include "plugin/plugin_callbacks.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "host/records/entity.h"
 #include "host/sim/game.h"
-#include "host/sim/plugin_view.h"
 #include "menu/menu_screen.h"
+#include "plugin/plugin_view.h"
 #include "support/fresh_game.h"
 
 constexpr int kRecordingCategory = 11;

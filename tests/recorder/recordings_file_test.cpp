@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "recorder/recorder_fixture.h"
 #include "support/blocked_save.h"
 

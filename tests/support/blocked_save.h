@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "host/sim/game.h"
 
 inline void BlockSavesOf(const sim::Game& game, const std::string& name) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/sim/game.h"
-#include "host/sim/plugin_view.h"
+#include "plugin/plugin_view.h"
 
 class PluginTest : public ::testing::Test {
 protected:

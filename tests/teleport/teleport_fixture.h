@@ -11,9 +11,9 @@
 
 #include "host/records/entity.h"
 #include "host/sim/game.h"
-#include "host/sim/plugin_view.h"
 #include "host/sim/radar_traces.h"
 #include "menu/menu_screen.h"
+#include "plugin/plugin_view.h"
 #include "support/fresh_game.h"
 
 constexpr sim::Vec3 kPlayerSpot{100.0f, 200.0f, 10.0f};

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "host/sim/game.h"
-#include "host/sim/plugin_view.h"
 #include "menu/menu_screen.h"
+#include "plugin/plugin_view.h"
 #include "support/fresh_game.h"
 
 // Categories of the first column.

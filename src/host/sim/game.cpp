@@ -18,9 +18,9 @@
 #include "host/sim/game_fault.h"
 #include "host/sim/handler_groups.h"
 #include "host/sim/key_script.h"
-#include "host/virtual_keys.h"
-#include "host/sim/plugin_view.h"
 #include "host/sim/spawn_models.h"
+#include "host/virtual_keys.h"
+#include "plugin/plugin_view.h"
 
 namespace sim {
 

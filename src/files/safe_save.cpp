@@ -1,4 +1,4 @@
-#include "core/safe_save.h"
+#include "files/safe_save.h"
 
 #include "host/files.h"
 

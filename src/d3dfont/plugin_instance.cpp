@@ -1,9 +1,9 @@
 // Callback registration of the Direct3D-font build: the frame callbacks, then
 // the plug-in object that binds the menu, the key poller and the menu font.
-#include "core/guarded_callback.h"
-#include "core/plugin_callbacks.h"
+#include "common/guarded_callback.h"
 #include "host/events.h"
 #include "menu/menu_font.h"
+#include "plugin/plugin_callbacks.h"
 
 using host::EventList;
 using host::GameEvent;

@@ -1,9 +1,9 @@
 // Linked into the Linux build of each plug-in only.
-#include "host/sim/plugin_view.h"
+#include "plugin/plugin_view.h"
 
-#include "core/guarded_callback.h"
-#include "core/plugin_callbacks.h"
+#include "common/guarded_callback.h"
 #include "menu/menu_font.h"
+#include "plugin/plugin_callbacks.h"
 #include "state/saved_car.h"
 #include "state/tag_ped.h"
 

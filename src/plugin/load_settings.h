@@ -1,6 +1,6 @@
 // Reading the "Options" section of the settings file into Settings.
 #pragma once
-#include "core/number_text.h"
+#include "files/number_text.h"
 
 class IniFile;
 

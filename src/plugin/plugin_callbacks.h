@@ -1,6 +1,7 @@
 // The plug-in's callbacks on the game's events and the load order that binds
 // them.
 #pragma once
+#include "menu/menu_callbacks.h"
 
 // Runs the load order: fetches the weapon record for the editor, resets the
 // recorder, then binds the deliverable's callbacks.
@@ -11,6 +12,3 @@ void RegisterPluginCallbacks();
 
 void InitEditedWeaponInfo();
 void UpdateFrame();
-void DrawWorldLabels();
-void RunMenuFrame();
-void PollKeys();

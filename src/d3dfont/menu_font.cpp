@@ -7,9 +7,9 @@
 #include <limits>
 #include <string_view>
 
-#include "core/guarded_callback.h"
-#include "core/ini_file.h"
-#include "core/load_settings.h"
+#include "common/guarded_callback.h"
+#include "files/ini_file.h"
+#include "plugin/load_settings.h"
 #include "state/settings.h"
 
 host::FontHandle MenuFont = 0;

@@ -1,8 +1,8 @@
 #include "actions/car_recorder.h"
-#include "state/feature_toggles.h"
-#include "core/plugin_callbacks.h"
 #include "host/events.h"
 #include "host/routines.h"
+#include "plugin/plugin_callbacks.h"
+#include "state/feature_toggles.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "core/guarded_callback.h"
+#include "common/guarded_callback.h"
 
 #include <exception>
 
-#include "core/messages.h"
+#include "common/messages.h"
 #include "host/failures.h"
 
 namespace {

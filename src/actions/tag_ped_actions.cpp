@@ -1,4 +1,4 @@
-#include "core/tag_ped.h"
+#include "actions/tag_ped_actions.h"
 
 #include "actions/player_ped.h"
 #include "actions/pool_handles.h"
@@ -7,7 +7,6 @@
 #include "host/records/entity.h"
 #include "host/routines.h"
 #include "host/script.h"
-#include "menu/world_print.h"
 
 const char* const kTagPedCheatCode = "QUIETLANTERNMAKESNOISE";
 
@@ -20,9 +19,6 @@ constexpr std::int32_t kWeaponModel = 355;
 constexpr std::int32_t kWeaponType = 30;
 constexpr std::int32_t kRounds = 10000;
 constexpr float kDownHealth = 1.0f;
-
-const char* const kTagText = "MossyQuill427";
-const char* const kDownTagText = "wtf fucking godmode";
 
 // The tag ped while the game still holds it; a ped the game has removed is
 // forgotten.
@@ -60,17 +56,14 @@ void SpawnTagPed() {
     TagPedAttack(PlayerPed());
 }
 
-void UpdateTagPed() {
+GameAddr UpdateTagPed() {
     const GameAddr ped = CurrentTagPed();
-    if (ped == 0) return;
+    if (ped == 0) return 0;
     if (host::Read<float>(ped + ped::kHealth) > kDownHealth) {
         TagPedAttack(PlayerPed());
     } else {
         host::Write(ped + ped::kHealth, 0.0f);
         host::RunScriptCommand(cmd::kTagPedDown, host::Ped(ped));
     }
-    float head[3];
-    host::PedBonePosition(ped, ped::kHeadBone, head);
-    // The tag is drawn as a text: it never serves as a format.
-    PrintWorldText(host::PedIsAlive(ped) ? kTagText : kDownTagText, head);
+    return ped;
 }

@@ -1,4 +1,4 @@
-#include "core/number_text.h"
+#include "files/number_text.h"
 
 namespace {
 

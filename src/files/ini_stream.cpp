@@ -1,11 +1,11 @@
-#include "core/ini_stream.h"
+#include "files/ini_stream.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 
-#include "core/safe_save.h"
-#include "core/whole_file_writer.h"
+#include "files/safe_save.h"
+#include "files/whole_file_writer.h"
 #include "host/files.h"
 
 namespace ini {

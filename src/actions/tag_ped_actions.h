@@ -1,4 +1,5 @@
-// The typed cheat code and the armed ped it creates beside the player.
+// The typed cheat code and the armed ped it creates beside the player: its
+// creation and its orders.
 #pragma once
 #include "host/game_addr.h"
 #include "state/tag_ped.h"
@@ -10,6 +11,6 @@ extern const char* const kTagPedCheatCode;
 void SpawnTagPed();
 // Orders the tag ped to attack a ped.
 void TagPedAttack(GameAddr ped);
-// The tag ped's attack order, down state and name tag; the first thing of
-// every menu frame.
-void UpdateTagPed();
+// The tag ped's attack order and down state; the first thing of every menu
+// frame. Gives the tag ped, or 0 when there is none.
+GameAddr UpdateTagPed();

@@ -1,19 +1,19 @@
 // The frame callback: per-frame effects, the closed columns' cursors, the
 // one-time settings load and the typed cheat code.
 
-#include "state/feature_toggles.h"
 #include "actions/frame_effects.h"
-#include "core/ini_file.h"
-#include "core/load_settings.h"
-#include "core/messages.h"
-#include "core/plugin_callbacks.h"
-#include "state/settings.h"
-#include "core/tag_ped.h"
+#include "actions/tag_ped_actions.h"
+#include "common/messages.h"
+#include "files/ini_file.h"
 #include "host/memory.h"
 #include "host/modules.h"
 #include "host/records/game_globals.h"
 #include "host/script.h"
+#include "plugin/load_settings.h"
+#include "plugin/plugin_callbacks.h"
+#include "state/feature_toggles.h"
 #include "state/menu_state.h"
+#include "state/settings.h"
 
 namespace {
 

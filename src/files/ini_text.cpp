@@ -1,4 +1,4 @@
-#include "core/ini_text.h"
+#include "files/ini_text.h"
 
 namespace ini {
 

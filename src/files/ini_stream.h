@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ini_text.h"
+#include "files/ini_text.h"
 
 namespace ini {
 

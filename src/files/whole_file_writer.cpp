@@ -1,4 +1,4 @@
-#include "core/whole_file_writer.h"
+#include "files/whole_file_writer.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/safe_save.h"
+#include "files/safe_save.h"
 
 class IniFile {
 public:

@@ -1,4 +1,4 @@
-#include "core/messages.h"
+#include "common/messages.h"
 
 #include <cstdio>
 #include <cstring>

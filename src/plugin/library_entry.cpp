@@ -1,6 +1,6 @@
 // The loader maps the library into the game; this one static object runs the
 // plug-in's load order.
-#include "core/plugin_callbacks.h"
+#include "plugin/plugin_callbacks.h"
 
 namespace {
 

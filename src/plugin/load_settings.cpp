@@ -1,6 +1,6 @@
-#include "core/load_settings.h"
+#include "plugin/load_settings.h"
 
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 #include "state/settings.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/ini_file.h"
+#include "files/ini_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <numeric>
 #include <utility>
 
-#include "core/safe_save.h"
+#include "files/safe_save.h"
 #include "host/files.h"
 #include "host/paths.h"
 
