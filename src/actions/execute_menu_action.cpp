@@ -17,7 +17,11 @@
 #include "actions/vehicle_actions.h"
 #include "actions/weapon_actions.h"
 #include "actions/weapon_info_edits.h"
+#include "catalogues/car_color_names.h"
+#include "catalogues/cutscenes.h"
+#include "catalogues/handling_names.h"
 #include "catalogues/list_wrap.h"
+#include "catalogues/object_models.h"
 #include "catalogues/weather_names.h"
 #include "state/menu_state.h"
 #include "state/settings.h"
@@ -101,13 +105,6 @@ constexpr PageAction kPageActions[kPageCodeCount] = {
     RunCheats,           // 68 Misc > "Cheats"
     RunSelectHandlingCar,   // 69 Handling Editor > "Select Car", "Input Car"
 };
-
-// Last positions of the list windows whose range does not depend on the game
-// mode.
-constexpr std::int32_t kCarColorListLast = 255;
-constexpr std::int32_t kObjectListLast = 14534;
-constexpr std::int32_t kCutsceneListLast = 156;
-constexpr std::int32_t kHandlingListLast = 203;
 
 constexpr std::int32_t kAnyEntry = -1;
 constexpr std::int32_t kPropListEntry = 0;     // Object Spawning > "Prop List"

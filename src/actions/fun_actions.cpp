@@ -2,7 +2,6 @@
 // body, every vehicle, ped, object or building at once, the camera, water
 // effects, hard mode and a shower of pickups.
 #include <cstdint>
-#include <cstdio>
 
 #include "actions/entity_pools.h"
 #include "actions/entity_position.h"
@@ -44,12 +43,9 @@ constexpr const char* kSpeedUncapped = "Speed uncapped";
 constexpr const char* kHardModeEnabled = "Hard Mode Enabled";
 constexpr const char* kObjectDeleted = "Object %d deleted";
 constexpr const char* kBuildingDeleted = "Building %d deleted";
-constexpr std::size_t kMessageSize = 64;
 
 void ShowAddress(const char* format, GameAddr entity) {
-    char message[kMessageSize];
-    std::snprintf(message, sizeof message, format, static_cast<int>(entity));
-    ShowMessage(message);
+    ShowFormattedMessage(format, static_cast<int>(entity));
 }
 
 void SwitchPlayerControl() {

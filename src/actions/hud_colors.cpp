@@ -2,7 +2,6 @@
 // "Orvex_HUDColor.ini", one section per entry ("Color0" to "Color14") with
 // the keys r, g, b and a in decimal.
 #include <cstdint>
-#include <cstdio>
 
 #include "actions/hud_colors_file.h"
 #include "actions/misc_pages.h"
@@ -24,7 +23,6 @@ constexpr const char* kSaveFailed = "Save failed";
 constexpr const char* kLoaded = "Loaded";
 constexpr const char* kLoadFailed = "Load failed";
 constexpr const char* kLoadedWithSkips = "Loaded, %d values skipped";
-constexpr std::size_t kMessageSize = 64;
 
 GameAddr ByteAddress(std::size_t index) { return game::kHudColorTable + static_cast<std::uint32_t>(index); }
 
@@ -51,9 +49,7 @@ void LoadHudColors() {
         ShowMessage(kLoaded);
         return;
     }
-    char message[kMessageSize];
-    std::snprintf(message, sizeof message, kLoadedWithSkips, read.skipped);
-    ShowMessage(message);
+    ShowFormattedMessage(kLoadedWithSkips, read.skipped);
 }
 
 }  // namespace

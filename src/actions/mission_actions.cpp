@@ -1,7 +1,5 @@
 #include "actions/mission_actions.h"
 
-#include <cstdio>
-
 #include "actions/script_commands.h"
 #include "common/messages.h"
 #include "host/script.h"
@@ -9,8 +7,6 @@
 #include "state/menu_state.h"
 
 namespace {
-
-constexpr std::size_t kMessageSize = 64;
 
 enum MissionsEntry : std::int32_t {
     kStartMissionsEntry = 0,
@@ -27,9 +23,7 @@ void RunMissions() {
         const std::int32_t mission = EditValues.MissionNumber;
         FailCurrentMission();
         host::RunScriptCommand(cmd::kStartMission, host::Int(mission));
-        char message[kMessageSize];
-        std::snprintf(message, sizeof message, "Mission #%d Started", mission);
-        ShowMessage(message);
+        ShowFormattedMessage("Mission #%d Started", mission);
         break;
     }
     case kCancelMissionEntry: FailCurrentMission(); break;

@@ -1,7 +1,5 @@
 #include "actions/objects_file.h"
 
-#include <cstdio>
-
 #include "actions/entity_position.h"
 #include "actions/object_spawner.h"
 #include "actions/objects_table.h"
@@ -17,8 +15,6 @@
 #include "state/spawner_state.h"
 
 namespace {
-
-constexpr std::size_t kMessageSize = 64;
 
 ObjectEntry EntryOfObject(GameAddr object) {
     ObjectEntry entry;
@@ -69,9 +65,7 @@ void CreateObjectOfEntry(std::int32_t slot, const ObjectEntry& entry) {
 
 // A message that names a file, cut at 63 characters.
 void ShowFileMessage(const char* before, const std::string& name, const char* after) {
-    char message[kMessageSize];
-    std::snprintf(message, sizeof message, "%s%s%s", before, name.c_str(), after);
-    ShowMessage(message);
+    ShowFormattedMessage("%s%s%s", before, name.c_str(), after);
 }
 
 void EmptyTable() {

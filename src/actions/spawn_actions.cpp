@@ -1,6 +1,5 @@
 #include "actions/spawn_actions.h"
 
-#include <cstdio>
 #include <iterator>
 
 #include "actions/action_vehicle.h"
@@ -21,7 +20,6 @@
 namespace {
 
 constexpr std::int32_t kNoModel = -1;
-constexpr std::size_t kMessageSize = 64;
 
 // "Populated": a vehicle with a crew of two.
 struct PopulatedVehicle {
@@ -98,12 +96,6 @@ constexpr float kStoryRow4Health = 2000.0f;
 constexpr std::uint8_t kStoryRow4FlagBit = 0x80;
 constexpr std::uint8_t kStoryRow4Colour1 = 1;
 constexpr std::uint8_t kStoryRow4Colour2 = 8;
-
-void ShowFormatted(const char* format, const char* text) {
-    char message[kMessageSize];
-    std::snprintf(message, sizeof message, format, text);
-    ShowMessage(message);
-}
 
 bool ModelLoaded(std::int32_t model) { return host::RunScriptCommand(cmd::kModelLoaded, host::Int(model)); }
 
@@ -192,7 +184,7 @@ void LoadSpecialModelOfEntry(std::int32_t entry) {
     const std::int32_t slot = kSpecialModelSlots[GameMode == 1 ? 1 : 0][entry - kFirstSpecialModelEntry];
     LoadSpecialModel(slot);
     LoadRequestedModels();
-    ShowFormatted(kSpecialModelMessages[slot], TextInputs.SpecialModelInput);
+    ShowFormattedMessage(kSpecialModelMessages[slot], TextInputs.SpecialModelInput);
 }
 
 }  // namespace
@@ -242,7 +234,7 @@ void RunChangeCarModel() {
         LoadRequestedModels();
     }
     host::SetEntityModelIndex(vehicle, model);
-    ShowFormatted("Set car to model %s", name);
+    ShowFormattedMessage("Set car to model %s", name);
 }
 
 void RunPlayerModel() {

@@ -1,6 +1,5 @@
 #include "actions/time_weather_actions.h"
 
-#include <cstdio>
 #include <iterator>
 
 #include "actions/script_commands.h"
@@ -11,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kMessageSize = 64;
 constexpr std::int32_t kKeepHour = -1;
 
 // The rows of "Preset": a full hour to set, or the freeze switched on or off
@@ -54,7 +52,5 @@ void RunWeather() {
     const std::int32_t weather = ListPositions.WeatherSel;
     host::RunScriptCommand(cmd::kForceWeather, host::Int(weather));
     Settings.FreezeWeatherTo = weather;
-    char message[kMessageSize];
-    std::snprintf(message, sizeof message, "Weather %d set", weather);
-    ShowMessage(message);
+    ShowFormattedMessage("Weather %d set", weather);
 }

@@ -2,7 +2,6 @@
 // colours and the model's own colour variations ("Carcols Entries").
 #include "actions/vehicle_actions.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "actions/action_vehicle.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr std::size_t kMessageSize = 64;
 constexpr std::int32_t kFirstColorEntry = 1;   // "Color 1"
 constexpr std::int32_t kLastColorEntry = 4;    // "Color 4"
 constexpr std::int32_t kCarcolsRows = 24;
@@ -57,9 +55,7 @@ void RunCarColor() {
     const std::int32_t colour = ListPositions.CarColorSel;
     host::Write<std::uint8_t>(ColorByte(vehicle, static_cast<std::uint32_t>(entry - kFirstColorEntry)),
                               static_cast<std::uint8_t>(colour));
-    char message[kMessageSize];
-    std::snprintf(message, sizeof message, "Color %d set!", colour);
-    ShowMessage(message);
+    ShowFormattedMessage("Color %d set!", colour);
 }
 
 void RunRandomCarColor() {

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kCutsceneNames[] = {
 #include "catalogues/cutscene_names.inc"
 };
-static_assert(std::size(kCutsceneNames) == 157);
+static_assert(std::size(kCutsceneNames) == kCutsceneListLast + 1);
 
 // The names again, but for the two intro cutscenes, labelled by what they show.
 constexpr const char* kCutsceneLabels[] = {

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 
+// The last position of the cutscene list.
+constexpr std::int32_t kCutsceneListLast = 156;
+
 // The text the list row at a position shows; "INTRO1A" where the list has no
 // entry.
 const char* CutsceneLabel(std::int32_t position);

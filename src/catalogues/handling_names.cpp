@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kHandlingNames[] = {
 #include "catalogues/handling_names.inc"
 };
-static_assert(std::size(kHandlingNames) == 204);
+static_assert(std::size(kHandlingNames) == kHandlingListLast + 1);
 
 constexpr const char* kFallback = "ZR350";
 

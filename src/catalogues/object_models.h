@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 
+// The last list position of the object catalogue.
+constexpr std::int32_t kObjectListLast = 14534;
+
 // The game's model number of the object at a list position; 445 ("Admiral")
 // outside the list.
 std::int32_t ObjectModelId(std::int32_t position);

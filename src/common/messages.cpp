@@ -1,5 +1,6 @@
 #include "common/messages.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -23,6 +24,15 @@ char g_twoFloatBuffer[kFormatBufferSize];
 void ShowMessage(const char* text) {
     std::snprintf(g_messageText, sizeof g_messageText, "%s", text);
     host::ShowGameMessage(g_messageText, kMessageTimeMs, 0, false);
+}
+
+void ShowFormattedMessage(const char* format, ...) {
+    char message[kActionMessageSize];
+    std::va_list values;
+    va_start(values, format);
+    std::vsnprintf(message, sizeof message, format, values);
+    va_end(values);
+    ShowMessage(message);
 }
 
 bool IsKeyDown(int virtualKey) { return (host::QueryKey(virtualKey) & host::kKeyHeldBit) != 0; }

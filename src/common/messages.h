@@ -7,6 +7,12 @@
 // Shows a text in the game for a second.
 void ShowMessage(const char* text);
 
+// Action messages are at most 63 characters; a longer text is cut.
+constexpr std::size_t kActionMessageSize = 64;
+
+// Formats an action message (cut to 63 characters) and shows it.
+void ShowFormattedMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // True while the key is held down.
 bool IsKeyDown(int virtualKey);
 

@@ -21,7 +21,6 @@ namespace {
 
 using namespace handling;
 
-constexpr std::int32_t kHandlingListLast = 203;
 constexpr std::int32_t kSelectedRow = -1;
 constexpr std::int32_t kLastEntry = 14;
 

@@ -25,7 +25,6 @@ namespace {
 constexpr std::int32_t kMoneyStep = 1000;
 constexpr double kFovStep = 1.0;
 constexpr double kGravityStep = 0.001;
-constexpr std::int32_t kCutsceneListLast = 156;
 constexpr const char* kMultiplayerModule = "SAMP.dll";
 
 // --- labels that read the game ---

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::int32_t kObjectCatalogueLast = 14534;
 constexpr float kMarkerSize = 1.0f;
 
 constexpr ListRow kEditRows[] = {
@@ -63,7 +62,7 @@ void RunSelectObject() {
 
 constexpr MenuEntry kObjectSpawningEntries[] = {
     {"Prop List", ListWindowPage{.code = kPageObjectSpawning, .position = &ListPositions.ObjectListPos,
-                                 .last = &kObjectCatalogueLast, .name = ObjectModelName}},
+                                 .last = &kObjectListLast, .name = ObjectModelName}},
     {"Manual Input", TextFieldPage{.code = kPageObjectSpawning, .buffer = &TextInputs.ObjectNameInput,
                                    .prompt = "Press NUM5 to spawn"}},
     {"Select Object", CustomPage{.run = RunSelectObject}},

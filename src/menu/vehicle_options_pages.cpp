@@ -11,7 +11,6 @@
 namespace {
 
 // The colour list holds 256 positions; only 0 to 126 have names.
-constexpr std::int32_t kCarColorLast = 255;
 
 constexpr ListRow kCarGodModeRows[] = {
     {SwitchText("Special Car Godmode On", "Special Car Godmode Off", &Settings.CarGod), kPageCarGodMode},
@@ -38,7 +37,7 @@ constexpr ListRow kOtherRows[] = {
 };
 
 constexpr ListWindowPage kColorList{
-    .code = kPageCarColor, .position = &ListPositions.CarColorSel, .last = &kCarColorLast, .name = CarColorName};
+    .code = kPageCarColor, .position = &ListPositions.CarColorSel, .last = &kCarColorListLast, .name = CarColorName};
 
 constexpr MenuEntry kVehicleOptionsEntries[] = {
     {"Car God Mode", FixedListPage{.rows = kCarGodModeRows}},
