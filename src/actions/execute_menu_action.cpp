@@ -1,9 +1,11 @@
 #include "actions/execute_menu_action.h"
 
+#include <array>
 #include <cstdint>
 
 #include "actions/action_vehicle.h"
 #include "actions/car_recorder.h"
+#include "actions/menu_indexes.h"
 #include "actions/misc_pages.h"
 #include "actions/misc_rows.h"
 #include "actions/mission_actions.h"
@@ -30,85 +32,96 @@ namespace {
 
 using PageAction = void (*)();
 
-// The action of each page code, by code. An empty entry is a page whose
-// action has not been written yet (or, for 47 and 62, no page at all); it
-// does nothing.
-constexpr PageAction kPageActions[kPageCodeCount] = {
-    RunWorldTeleports,   // 0  Teleporting > "World Teleports"
-    RunCarSpawning,      // 1  Spawn > "Car Spawning"
-    RunChangeCarModel,   // 2  Spawn > "Change Car Model"
-    RunPlayerModel,      // 3  Spawn > "Player Model"
-    RunCarGodMode,       // 4  Vehicle Options > "Car God Mode" row 0
-    RunCarFixLoop,       // 5  Vehicle Options > "Car God Mode" row 1
-    RunNeverDirty,       // 6  Vehicle Options > "Car God Mode" row 2
-    RunCarColor,         // 7  Vehicle Options > "Color 1" to "Color 4"
-    RunRandomCarColor,   // 8  Vehicle Options > "Color Options" row 0
-    RunRandomNaturalColor,  // 9  Vehicle Options > "Color Options" row 1
-    RunHelpfulRow,       // 10 Misc > "Helpful"
-    RunHelpfulRow,       // 11 Misc > "Helpful"
-    RunHelpfulRow,       // 12 Misc > "Helpful"
-    RunHelpfulRow,       // 13 Misc > "Helpful"
-    RunFunRow,           // 14 Misc > "Fun"
-    RunFunRow,           // 15 Misc > "Fun"
-    RunSetInteriorId,    // 16 Teleporting > "Set Interior ID"
-    RunHelpfulRow,       // 17 Misc > "Helpful"
-    RunHelpfulRow,       // 18 Misc > "Helpful"
-    RunWeaponList,       // 19 Weapons > "Give Weapons", "Set Weapon Type"; Trainer Settings > "Ped Weapon"
-    RunWeaponSkills,     // 20 Weapons > "Max Weapon Skill", "Min Weapon Skill", "Set Weapon Skill"
-    RunTimePresets,      // 21 Time & Weather > "Preset"
-    RunWeather,          // 22 Time & Weather > "Weather"
-    RunSavedCarOptions,  // 23 Vehicle Options > "Saved Car Options"
-    RunFuckUpRows,       // 24 Vehicle Options > "Other" rows 0 and 1
-    RunMissions,         // 25 Missions > "Start Missions", "Cancel Current Mission"
-    RunObjectSpawning,   // 26 Object Spawning > all entries
-    RunHelpfulRow,       // 27 Misc > "Helpful"
-    RunPopulated,        // 28 Spawn > "Populated"
-    RunWalkstyles,       // 29 Spawn > "Walkstyles"
-    RunPedSpawning,      // 30 Spawn > "Ped Spawning"
-    RunMapSection,       // 31 Spawn > "Load IPL", "Remove IPL"
-    RunPlayerStats,      // 32 Player Stats > all entries
-    RunHelpfulRow,       // 33 Misc > "Helpful"
-    RunHelpfulRow,       // 34 Misc > "Helpful"
-    RunHelpfulRow,       // 35 Misc > "Helpful"
-    RunHelpfulRow,       // 36 Misc > "Helpful"
-    RunHelpfulRow,       // 37 Misc > "Helpful"
-    RunHelpfulRow,       // 38 Misc > "Helpful"
-    RunFunRow,           // 39 Misc > "Fun"
-    RunOtherVehicleRows, // 40 Vehicle Options > "Other" rows 2 to 9
-    RunCustomModel,      // 41 Spawn > "Custom Car", "Custom Player"
-    RunCustomPedOrSpecialModel,  // 42 Spawn > "Custom Ped", the four "Special Model" entries
-    RunFunRow,           // 43 Misc > "Fun"
-    RunFunRow,           // 44 Misc > "Fun"
-    RunStoryCars,        // 45 Spawn > "Story Cars"
-    RunCarRecording,     // 46 Recording > "Car Recording"
-    nullptr,             // 47 no page
-    RunKillExplode,      // 48 Misc > "Kill/Explode"
-    RunFunRow,           // 49 Misc > "Fun"
-    RunHelpfulRow,       // 50 Misc > "Helpful"
-    RunSavedTeleports,   // 51 Teleporting > "Saved Teleports", "Save Coords to Slot"
-    RunCarcolsEntry,     // 52 Vehicle Options > "Carcols Entries"
-    RunHorseshoes,       // 53 Teleporting > "Horseshoes"
-    RunSnapshots,        // 54 Teleporting > "Snapshots"
-    RunOysters,          // 55 Teleporting > "Oysters"
-    RunPlayerTeleports,  // 56 Teleporting > "Player Teleports"
-    RunHudColors,        // 57 Misc > "HUD Colors"
-    RunFunRow,           // 58 Misc > "Fun"
-    RunFunRow,           // 59 Misc > "Fun"
-    RunWeaponStateChoice,   // 60 Current Weapon Info > "State: %s"
-    RunHeldWeaponType,      // 61 Current Weapon Info > "Type: %s"
-    nullptr,             // 62 no page
-    RunCutsceneInput,    // 63 Misc > "Cutscene Input"
-    RunCutsceneList,     // 64 Misc > "Cutscene List"
-    RunSelectEditedWeapon,  // 65 Weapon Info Editor > "Select Weapon"
-    RunSelectEditedSkill,   // 66 Weapon Info Editor > "Select Skill"
-    RunToggleWeaponFlag,    // 67 Weapon Info Editor > "Edit Flags"
-    RunCheats,           // 68 Misc > "Cheats"
-    RunSelectHandlingCar,   // 69 Handling Editor > "Select Car", "Input Car"
+struct PageActionEntry {
+    std::int32_t code;
+    PageAction action;
 };
 
+// The action of each page code. Codes 47 and 62 name no page; a code without
+// an action does nothing.
+constexpr PageActionEntry kPageActionEntries[] = {
+    {kPageWorldTeleports, RunWorldTeleports},  // Teleporting > "World Teleports"
+    {kPageCarSpawning, RunCarSpawning},  // Spawn > "Car Spawning"
+    {kPageChangeCarModel, RunChangeCarModel},  // Spawn > "Change Car Model"
+    {kPagePlayerModel, RunPlayerModel},  // Spawn > "Player Model"
+    {kPageCarGodMode, RunCarGodMode},  // Vehicle Options > "Car God Mode" row 0
+    {kPageCarFixLoop, RunCarFixLoop},  // Vehicle Options > "Car God Mode" row 1
+    {kPageNeverDirty, RunNeverDirty},  // Vehicle Options > "Car God Mode" row 2
+    {kPageCarColor, RunCarColor},  // Vehicle Options > "Color 1" to "Color 4"
+    {kPageRandomCarColor, RunRandomCarColor},  // Vehicle Options > "Color Options" row 0
+    {kPageRandomNaturalColor, RunRandomNaturalColor},  // Vehicle Options > "Color Options" row 1
+    {kPageSpecialGod, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageAlwaysGod, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageNeverWanted, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageCarsNeverLocked, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageFreeCutscenes, RunFunRow},  // Misc > "Fun"
+    {kPageFreeCutsceneCam, RunFunRow},  // Misc > "Fun"
+    {kPageInteriorId, RunSetInteriorId},  // Teleporting > "Set Interior ID"
+    {kPageSaveGame, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageCoordsDisplay, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageWeaponList, RunWeaponList},  // Weapons > "Give Weapons", "Set Weapon Type"; Trainer Settings > "Ped Weapon"
+    {kPageWeaponSkills, RunWeaponSkills},  // Weapons > "Max Weapon Skill", "Min Weapon Skill", "Set Weapon Skill"
+    {kPageTimePresets, RunTimePresets},  // Time & Weather > "Preset"
+    {kPageWeather, RunWeather},  // Time & Weather > "Weather"
+    {kPageSavedCarOptions, RunSavedCarOptions},  // Vehicle Options > "Saved Car Options"
+    {kPageFuckUpCar, RunFuckUpRows},  // Vehicle Options > "Other" rows 0 and 1
+    {kPageMissions, RunMissions},  // Missions > "Start Missions", "Cancel Current Mission"
+    {kPageObjectSpawning, RunObjectSpawning},  // Object Spawning > all entries
+    {kPageMenuSwitches, RunHelpfulRow},  // Misc > "Helpful"
+    {kPagePopulated, RunPopulated},  // Spawn > "Populated"
+    {kPageWalkstyles, RunWalkstyles},  // Spawn > "Walkstyles"
+    {kPagePedSpawning, RunPedSpawning},  // Spawn > "Ped Spawning"
+    {kPageMapSection, RunMapSection},  // Spawn > "Load IPL", "Remove IPL"
+    {kPagePlayerStats, RunPlayerStats},  // Player Stats > all entries
+    {kPageNoTraffic, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageVeryLowTraffic, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageLowTraffic, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageNormalTraffic, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageHighTraffic, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageVeryHighTraffic, RunHelpfulRow},  // Misc > "Helpful"
+    {kPagePlayerControl, RunFunRow},  // Misc > "Fun"
+    {kPageOtherVehicle, RunOtherVehicleRows},  // Vehicle Options > "Other" rows 2 to 9
+    {kPageCustomModel, RunCustomModel},  // Spawn > "Custom Car", "Custom Player"
+    {kPageCustomPedOrSpecial, RunCustomPedOrSpecialModel},  // Spawn > "Custom Ped", the four "Special Model" entries
+    {kPageSpawnPlayer, RunFunRow},  // Misc > "Fun"
+    {kPageFunPlayer, RunFunRow},  // Misc > "Fun"
+    {kPageStoryCars, RunStoryCars},  // Spawn > "Story Cars"
+    {kPageCarRecording, RunCarRecording},  // Recording > "Car Recording"
+    {kPageKillExplode, RunKillExplode},  // Misc > "Kill/Explode"
+    {kPageFunWorld, RunFunRow},  // Misc > "Fun"
+    {kPageHelpfulPlayer, RunHelpfulRow},  // Misc > "Helpful"
+    {kPageSavedTeleports, RunSavedTeleports},  // Teleporting > "Saved Teleports", "Save Coords to Slot"
+    {kPageCarcols, RunCarcolsEntry},  // Vehicle Options > "Carcols Entries"
+    {kPageHorseshoes, RunHorseshoes},  // Teleporting > "Horseshoes"
+    {kPageSnapshots, RunSnapshots},  // Teleporting > "Snapshots"
+    {kPageOysters, RunOysters},  // Teleporting > "Oysters"
+    {kPagePlayerTeleports, RunPlayerTeleports},  // Teleporting > "Player Teleports"
+    {kPageHudColors, RunHudColors},  // Misc > "HUD Colors"
+    {kPageFreezeCamera, RunFunRow},  // Misc > "Fun"
+    {kPageFunCamera, RunFunRow},  // Misc > "Fun"
+    {kPageWeaponState, RunWeaponStateChoice},  // Current Weapon Info > "State: %s"
+    {kPageHeldWeaponType, RunHeldWeaponType},  // Current Weapon Info > "Type: %s"
+    {kPageCutsceneInput, RunCutsceneInput},  // Misc > "Cutscene Input"
+    {kPageCutsceneList, RunCutsceneList},  // Misc > "Cutscene List"
+    {kPageSelectEditedWeapon, RunSelectEditedWeapon},  // Weapon Info Editor > "Select Weapon"
+    {kPageSelectEditedSkill, RunSelectEditedSkill},  // Weapon Info Editor > "Select Skill"
+    {kPageWeaponFlags, RunToggleWeaponFlag},  // Weapon Info Editor > "Edit Flags"
+    {kPageCheats, RunCheats},  // Misc > "Cheats"
+    {kPageHandlingCar, RunSelectHandlingCar},  // Handling Editor > "Select Car", "Input Car"
+};
+
+// The actions by code, built from the entries above; a code given twice or
+// outside the codes stops the build.
+constexpr auto kPageActions = [] {
+    std::array<PageAction, kPageCodeCount> actions{};
+    for (const PageActionEntry& entry : kPageActionEntries) {
+        if (entry.code < 0 || entry.code >= kPageCodeCount || actions[entry.code] != nullptr) throw "page code";
+        actions[entry.code] = entry.action;
+    }
+    return actions;
+}();
+
 constexpr std::int32_t kAnyEntry = -1;
-constexpr std::int32_t kPropListEntry = 0;     // Object Spawning > "Prop List"
-constexpr std::int32_t kSelectCarEntry = 0;    // Handling Editor > "Select Car"
 
 // The list windows behind page codes: the entry of column 2 that shows the
 // list (where the code is shared with other entries), its position and its
@@ -127,9 +140,9 @@ const ListPage kListPages[] = {
     {kPageChangeCarModel, kAnyEntry, &ListPositions.CarModelSel, &VehicleListLast},
     {kPageCarColor, kAnyEntry, &ListPositions.CarColorSel, &kCarColorListLast},
     {kPageWeather, kAnyEntry, &ListPositions.WeatherSel, &kWeatherListLast},
-    {kPageObjectSpawning, kPropListEntry, &ListPositions.ObjectListPos, &kObjectListLast},
+    {kPageObjectSpawning, menu_entry::object_spawning::kPropList, &ListPositions.ObjectListPos, &kObjectListLast},
     {kPageCutsceneList, kAnyEntry, &ListPositions.CutsceneSel, &kCutsceneListLast},
-    {kPageHandlingCar, kSelectCarEntry, &ListPositions.VehSel, &kHandlingListLast},
+    {kPageHandlingCar, menu_entry::handling_editor::kSelectCar, &ListPositions.VehSel, &kHandlingListLast},
 };
 
 // A list window moves its position one step past an end while it draws and

@@ -1,5 +1,6 @@
 #include "actions/mission_actions.h"
 
+#include "actions/menu_indexes.h"
 #include "actions/script_commands.h"
 #include "common/messages.h"
 #include "host/script.h"
@@ -8,25 +9,20 @@
 
 namespace {
 
-enum MissionsEntry : std::int32_t {
-    kStartMissionsEntry = 0,
-    kCancelMissionEntry = 1,
-};
-
 void FailCurrentMission() { host::RunScriptCommand(cmd::kFailCurrentMission); }
 
 }  // namespace
 
 void RunMissions() {
     switch (MenuState.SelSub) {
-    case kStartMissionsEntry: {
+    case menu_entry::missions::kStartMissions: {
         const std::int32_t mission = EditValues.MissionNumber;
         FailCurrentMission();
         host::RunScriptCommand(cmd::kStartMission, host::Int(mission));
         ShowFormattedMessage("Mission #%d Started", mission);
         break;
     }
-    case kCancelMissionEntry: FailCurrentMission(); break;
+    case menu_entry::missions::kCancelMission: FailCurrentMission(); break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "actions/menu_indexes.h"
 #include "actions/object_spawner.h"
 #include "actions/objects_file.h"
 #include "actions/player_ped.h"
@@ -16,15 +17,6 @@
 namespace {
 
 // Column-2 entries of "Object Spawning"; "Select Object" (2) has no action.
-enum ObjectEntry : std::int32_t {
-    kPropListEntry = 0,
-    kManualInputEntry = 1,
-    kEditSelectedEntry = 3,
-    kDeleteAllEntry = 4,
-    kSaveEntry = 5,
-    kLoadEntry = 6,
-};
-
 constexpr std::int32_t kEntriesLevel = 1;
 constexpr std::int32_t kNoModel = -1;
 
@@ -189,12 +181,12 @@ void DeleteAllObjects() {
 
 void RunObjectSpawning() {
     switch (MenuState.SelSub) {
-    case kPropListEntry: SpawnAvailableModel(ObjectModelId(ListPositions.ObjectListPos)); break;
-    case kManualInputEntry: SpawnAvailableModel(LookUpModel(TextInputs.ObjectNameInput)); break;
-    case kEditSelectedEntry: EditSelectedObject(); break;
-    case kDeleteAllEntry: DeleteAllObjects(); break;
-    case kSaveEntry: SaveObjectsFile(MenuState.SelItem); break;
-    case kLoadEntry: LoadObjectsFile(MenuState.SelItem); break;
+    case menu_entry::object_spawning::kPropList: SpawnAvailableModel(ObjectModelId(ListPositions.ObjectListPos)); break;
+    case menu_entry::object_spawning::kManualInput: SpawnAvailableModel(LookUpModel(TextInputs.ObjectNameInput)); break;
+    case menu_entry::object_spawning::kEditSelected: EditSelectedObject(); break;
+    case menu_entry::object_spawning::kDeleteAll: DeleteAllObjects(); break;
+    case menu_entry::object_spawning::kSave: SaveObjectsFile(MenuState.SelItem); break;
+    case menu_entry::object_spawning::kLoad: LoadObjectsFile(MenuState.SelItem); break;
     default: break;
     }
 }

@@ -1,6 +1,7 @@
 #include "actions/saved_teleports.h"
 
 #include "actions/entity_position.h"
+#include "actions/menu_indexes.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
 #include "common/messages.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr std::int32_t kSavedTeleportsEntry = 2;  // column 2 of "Teleporting"; the other entry saves
 
 void LoadSlot(std::int32_t row) {
     IniFile ini(true, kSettingsFileName);
@@ -36,6 +36,6 @@ void SaveSlot(std::int32_t row) {
 void RunSavedTeleports() {
     const std::int32_t row = MenuState.SelItem;
     if (row < 0 || row >= kSavedTeleportSlots) return;
-    if (MenuState.SelSub == kSavedTeleportsEntry) LoadSlot(row);
+    if (MenuState.SelSub == menu_entry::teleporting::kSavedTeleports) LoadSlot(row);
     else SaveSlot(row);
 }

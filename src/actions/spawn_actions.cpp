@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "actions/action_vehicle.h"
+#include "actions/menu_indexes.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
@@ -50,15 +51,6 @@ constexpr const char* kWalkStyleNames[] = {
 };
 
 // Column-2 entries of the "Spawn" category that share a page code.
-enum SpawnEntry : std::int32_t {
-    kLoadIplEntry = 6,
-    kRemoveIplEntry = 7,
-    kCustomCarEntry = 9,
-    kCustomPlayerEntry = 10,
-    kFirstSpecialModelEntry = 12,
-    kLastSpecialModelEntry = 15,
-};
-
 // The special-character slot of each "Special Model" entry, by game mode
 // (0 "SA", 1 "VCS"), and each slot's message.
 constexpr std::int32_t kSpecialModelSlots[2][4] = {{6, 7, 8, 9}, {1, 2, 3, 4}};
@@ -181,7 +173,7 @@ void SpawnCustomPed() {
 }
 
 void LoadSpecialModelOfEntry(std::int32_t entry) {
-    const std::int32_t slot = kSpecialModelSlots[GameMode == 1 ? 1 : 0][entry - kFirstSpecialModelEntry];
+    const std::int32_t slot = kSpecialModelSlots[GameMode == 1 ? 1 : 0][entry - menu_entry::spawn::kFirstSpecialModel];
     LoadSpecialModel(slot);
     LoadRequestedModels();
     ShowFormattedMessage(kSpecialModelMessages[slot], TextInputs.SpecialModelInput);
@@ -306,18 +298,18 @@ void RunPedSpawning() {
 }
 
 void RunMapSection() {
-    if (MenuState.SelSub == kLoadIplEntry) IplOn();
-    else if (MenuState.SelSub == kRemoveIplEntry) IplOff();
+    if (MenuState.SelSub == menu_entry::spawn::kLoadIpl) IplOn();
+    else if (MenuState.SelSub == menu_entry::spawn::kRemoveIpl) IplOff();
 }
 
 void RunCustomModel() {
-    if (MenuState.SelSub == kCustomCarEntry) SpawnCustomCar();
-    else if (MenuState.SelSub == kCustomPlayerEntry) SetCustomPlayerModel();
+    if (MenuState.SelSub == menu_entry::spawn::kCustomCar) SpawnCustomCar();
+    else if (MenuState.SelSub == menu_entry::spawn::kCustomPlayer) SetCustomPlayerModel();
 }
 
 void RunCustomPedOrSpecialModel() {
     const std::int32_t entry = MenuState.SelSub;
-    if (entry >= kFirstSpecialModelEntry && entry <= kLastSpecialModelEntry) LoadSpecialModelOfEntry(entry);
+    if (entry >= menu_entry::spawn::kFirstSpecialModel && entry <= menu_entry::spawn::kLastSpecialModel) LoadSpecialModelOfEntry(entry);
     else SpawnCustomPed();
 }
 

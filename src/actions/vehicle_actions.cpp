@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "actions/action_vehicle.h"
+#include "actions/menu_indexes.h"
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
 #include "common/messages.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr std::int32_t kFirstColorEntry = 1;   // "Color 1"
-constexpr std::int32_t kLastColorEntry = 4;    // "Color 4"
 constexpr std::int32_t kCarcolsRows = 24;
 
 void Flip(std::uint8_t& flag) { flag = flag == 0 ? 1 : 0; }
@@ -46,14 +45,14 @@ void RunNeverDirty() { Flip(Settings.NeverDirty); }
 
 void RunCarColor() {
     const std::int32_t entry = MenuState.SelSub;
-    if (entry < kFirstColorEntry || entry > kLastColorEntry) return;
+    if (entry < menu_entry::vehicle_options::kFirstColor || entry > menu_entry::vehicle_options::kLastColor) return;
     const GameAddr vehicle = ExistingActionVehicle();
     if (!vehicle) {
         ShowNotInCar();
         return;
     }
     const std::int32_t colour = ListPositions.CarColorSel;
-    host::Write<std::uint8_t>(ColorByte(vehicle, static_cast<std::uint32_t>(entry - kFirstColorEntry)),
+    host::Write<std::uint8_t>(ColorByte(vehicle, static_cast<std::uint32_t>(entry - menu_entry::vehicle_options::kFirstColor)),
                               static_cast<std::uint8_t>(colour));
     ShowFormattedMessage("Color %d set!", colour);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "actions/menu_indexes.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
 #include "common/messages.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
-constexpr std::int32_t kTrainerSettingsCategory = 7;
 
 // Column-2 entries of the "Weapons" category.
-enum WeaponsEntry : std::int32_t {
-    kMaxSkillEntry = 2,
-    kMinSkillEntry = 3,
-    kSetSkillEntry = 4,
-    kSetWeaponTypeEntry = 5,
-};
-
 constexpr std::int32_t kFirstWeaponType = 1;
 constexpr std::int32_t kLastWeaponType = 48;
 constexpr std::int32_t kUnarmed = 0;
@@ -93,7 +86,7 @@ void LoadWeaponModel(std::int32_t weapon) {
 void RunWeaponList() {
     const std::int32_t row = MenuState.SelItem;
     const std::int32_t weapon = row >= kFirstWeaponType && row <= kLastWeaponType ? row : kUnarmed;
-    if (MenuState.SelTop == kTrainerSettingsCategory) {
+    if (MenuState.SelTop == menu_category::kTrainerSettings) {
         LoadWeaponModel(weapon);
         SpawnOptions.PedWeapon = weapon;
         return;
@@ -102,7 +95,7 @@ void RunWeaponList() {
     const GameAddr ped = PlayerPed();
     if (!ped) return;
     LoadWeaponModel(weapon);
-    if (MenuState.SelSub == kSetWeaponTypeEntry) {
+    if (MenuState.SelSub == menu_entry::weapons::kSetWeaponType) {
         SetCurrentWeaponType(ped, weapon);
         return;
     }
@@ -113,9 +106,9 @@ void RunWeaponList() {
 
 void RunWeaponSkills() {
     switch (MenuState.SelSub) {
-    case kMinSkillEntry: SetAllSkills(kMinSkill, "Minimum weapon skill applied"); break;
-    case kMaxSkillEntry: SetAllSkills(kMaxSkill, "Maximum weapon skill applied"); break;
-    case kSetSkillEntry: SetSkillOfWeaponInHand(); break;
+    case menu_entry::weapons::kMinSkill: SetAllSkills(kMinSkill, "Minimum weapon skill applied"); break;
+    case menu_entry::weapons::kMaxSkill: SetAllSkills(kMaxSkill, "Maximum weapon skill applied"); break;
+    case menu_entry::weapons::kSetSkill: SetSkillOfWeaponInHand(); break;
     default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "actions/held_weapon.h"
+#include "actions/menu_indexes.h"
 #include "actions/weapon_actions.h"
 #include "catalogues/handling_names.h"
 #include "catalogues/weapon_flag_rows.h"
@@ -22,8 +23,6 @@ constexpr std::int32_t kLastWeaponType = 48;
 constexpr std::int32_t kUnarmed = 0;
 
 // Handling Editor entries of column 2.
-constexpr std::int32_t kSelectCarEntry = 0;
-constexpr std::int32_t kInputCarEntry = 1;
 
 void SelectEditedRecord(std::int32_t weaponType, std::int32_t skill) {
     // The game takes the skill as a byte.
@@ -80,9 +79,9 @@ void RunToggleWeaponFlag() {
 
 void RunSelectHandlingCar() {
     switch (MenuState.SelSub) {
-    case kSelectCarEntry: EditValues.HandlingCarName = HandlingName(ListPositions.VehSel); break;
+    case menu_entry::handling_editor::kSelectCar: EditValues.HandlingCarName = HandlingName(ListPositions.VehSel); break;
     // The buffer itself: what is typed into it later changes the entry edited.
-    case kInputCarEntry: EditValues.HandlingCarName = TextInputs.CustomModelInput; break;
+    case menu_entry::handling_editor::kInputCar: EditValues.HandlingCarName = TextInputs.CustomModelInput; break;
     default: return;
     }
     ShowMessage("Set");

@@ -14,7 +14,9 @@
 // game, work done on every run) gives a section function of its own, built
 // from RunEntrySection or from the row drawers and page kinds directly.
 #pragma once
+#include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "menu/menu_page.h"
 #include "menu/row_text.h"
@@ -37,6 +39,13 @@ struct CategorySection {
     // A section of the category's own, run in place of the table.
     void (*run)() = nullptr;
 };
+
+// True when the entry at a row carries the label; for the build's checks that
+// the rows the actions and keys name hold the entries they mean.
+constexpr bool EntryLabelIs(std::span<const MenuEntry> entries, std::int32_t row, std::string_view label) {
+    return row >= 0 && static_cast<std::size_t>(row) < entries.size() && entries[row].label.text != nullptr &&
+           std::string_view(entries[row].label.text) == label;
+}
 
 // One run of a category while MenuLevel is at least 1: an information page
 // first goes back to column 2; the cursor of column 2 is wrapped to the

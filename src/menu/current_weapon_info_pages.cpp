@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "actions/held_weapon.h"
+#include "actions/menu_indexes.h"
 #include "actions/page_codes.h"
 #include "actions/player_ped.h"
 #include "catalogues/weapon_names.h"
@@ -100,6 +101,10 @@ constexpr MenuEntry kCurrentWeaponInfoEntries[] = {
     CounterEntry<4>(), CounterEntry<5>(), CounterEntry<6>(),
     {LiveText(ShowSlotChoice)},
 };
+
+// The value keys step the state and the slot choice on these rows.
+static_assert(kCurrentWeaponInfoEntries[menu_entry::current_weapon_info::kWeaponState].label.format == ShowState);
+static_assert(kCurrentWeaponInfoEntries[menu_entry::current_weapon_info::kWeaponSlot].label.format == ShowSlotChoice);
 
 }  // namespace
 

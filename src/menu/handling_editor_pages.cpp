@@ -4,6 +4,7 @@
 // table shows the labels alone and edits nothing.
 #include <cstdint>
 
+#include "actions/menu_indexes.h"
 #include "actions/page_codes.h"
 #include "catalogues/handling_names.h"
 #include "common/messages.h"
@@ -98,6 +99,9 @@ constexpr MenuEntry kHandlingEditorEntries[] = {
     ValueEntry<5>(),  ValueEntry<6>(), ValueEntry<7>(), ValueEntry<8>(), ValueEntry<9>(),
     ValueEntry<10>(), ValueEntry<11>(), ValueEntry<12>(),
 };
+
+static_assert(EntryLabelIs(kHandlingEditorEntries, menu_entry::handling_editor::kSelectCar, "Select Car"));
+static_assert(EntryLabelIs(kHandlingEditorEntries, menu_entry::handling_editor::kInputCar, "Input Car"));
 static_assert(std::size(kHandlingEditorEntries) == kLastEntry + 1);
 
 void RunHandlingEditor() {

@@ -2,9 +2,10 @@
 #pragma once
 #include <cstdint>
 
+#include "actions/menu_indexes.h"
 #include "menu/category_section.h"
 
-constexpr std::int32_t kCategoryCount = 19;
+constexpr std::int32_t kCategoryCount = menu_category::kCount;
 
 struct MenuCategory {
     const char* label;

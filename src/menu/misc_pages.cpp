@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "actions/menu_indexes.h"
 #include "actions/page_codes.h"
 #include "actions/player_info.h"
 #include "actions/player_ped.h"
@@ -213,6 +214,8 @@ constexpr MenuEntry kMiscEntries[] = {
     {"Edit Gravity", StepEditorPage{.code = kNoPage, .step = StepGravity, .show = ShowGravity,
                                     .order = StepOrder::ShowThenStep}},
 };
+
+static_assert(EntryLabelIs(kMiscEntries, menu_entry::misc::kHudColors, "HUD Colors"));
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The "Missions" category: the number of the mission to start, named in the
 // title set of the game mode, and the cancel of the mission in progress.
+#include "actions/menu_indexes.h"
 #include "actions/page_codes.h"
 #include "catalogues/mission_titles.h"
 #include "menu/category_section.h"
@@ -28,6 +29,9 @@ constexpr MenuEntry kMissionsEntries[] = {
     {"Start Missions", StepEditorPage{.code = kPageMissions, .step = StepMission, .show = ShowMission}},
     {"Cancel Current Mission", ImmediateEntryPage{.code = kPageMissions}},
 };
+
+static_assert(EntryLabelIs(kMissionsEntries, menu_entry::missions::kStartMissions, "Start Missions"));
+static_assert(EntryLabelIs(kMissionsEntries, menu_entry::missions::kCancelMission, "Cancel Current Mission"));
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // selected object, the edits of the selected object, "Delete All Objects" and
 // the objects files to save and load. Every page writes page code 26.
 #include "actions/entity_position.h"
+#include "actions/menu_indexes.h"
 #include "actions/object_spawner.h"
 #include "actions/page_codes.h"
 #include "actions/script_commands.h"
@@ -71,6 +72,13 @@ constexpr MenuEntry kObjectSpawningEntries[] = {
     {"Save objects.ini", kObjectFilePage},
     {"Load objects.ini", kObjectFilePage},
 };
+
+static_assert(EntryLabelIs(kObjectSpawningEntries, menu_entry::object_spawning::kPropList, "Prop List"));
+static_assert(EntryLabelIs(kObjectSpawningEntries, menu_entry::object_spawning::kManualInput, "Manual Input"));
+static_assert(EntryLabelIs(kObjectSpawningEntries, menu_entry::object_spawning::kEditSelected, "Edit Selected"));
+static_assert(EntryLabelIs(kObjectSpawningEntries, menu_entry::object_spawning::kDeleteAll, "Delete All Objects"));
+static_assert(EntryLabelIs(kObjectSpawningEntries, menu_entry::object_spawning::kSave, "Save objects.ini"));
+static_assert(EntryLabelIs(kObjectSpawningEntries, menu_entry::object_spawning::kLoad, "Load objects.ini"));
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The "Player Stats" category: one value, shared by the seven stats, edited
 // in whole steps and set into the chosen stat by the select key.
+#include "actions/menu_indexes.h"
 #include "actions/page_codes.h"
 #include "menu/category_section.h"
 #include "menu/menu_categories.h"
@@ -9,12 +10,11 @@
 
 namespace {
 
-constexpr std::int32_t kRespectEntry = 5;
 constexpr float kStatBound = 1000.0f;
 constexpr float kRespectBound = 10000.0f;
 
 void StepStatValue(std::int32_t direction) {
-    const float bound = MenuState.SelSub == kRespectEntry ? kRespectBound : kStatBound;
+    const float bound = MenuState.SelSub == menu_entry::player_stats::kRespect ? kRespectBound : kStatBound;
     StepWholeValue(EditValues.StatValue, bound, direction);
 }
 void ShowStatValue(RowText& out) { ShowWholeValue(out, EditValues.StatValue); }
@@ -25,6 +25,8 @@ constexpr MenuEntry kPlayerStatsEntries[] = {
     {"Fat", kStatEditor},        {"Stamina", kStatEditor}, {"Muscle", kStatEditor},        {"Max Health", kStatEditor},
     {"Sex appeal", kStatEditor}, {"Respect", kStatEditor}, {"Driving skill", kStatEditor},
 };
+
+static_assert(EntryLabelIs(kPlayerStatsEntries, menu_entry::player_stats::kRespect, "Respect"));
 
 }  // namespace
 

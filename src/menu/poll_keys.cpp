@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "actions/execute_menu_action.h"
+#include "actions/menu_indexes.h"
 #include "common/messages.h"
 #include "common/wrapping_add.h"
 #include "host/keys.h"
@@ -32,18 +33,6 @@ constexpr std::int32_t kLevelItems = 2;
 constexpr std::int32_t kCompactShiftEntries = -290;
 constexpr std::int32_t kCompactShiftItems = -590;
 
-// Categories and entries that have value keys.
-constexpr std::int32_t kCategorySpawn = 1;
-constexpr std::int32_t kCategoryMisc = 3;
-constexpr std::int32_t kCategoryObjectSpawning = 9;
-constexpr std::int32_t kCategoryCurrentWeaponInfo = 13;
-constexpr std::int32_t kCategoryPlaySounds = 15;
-constexpr std::int32_t kEntryCarSpawning = 0;
-constexpr std::int32_t kEntryChangeCarModel = 1;
-constexpr std::int32_t kEntryHudColors = 4;
-constexpr std::int32_t kEntryPropList = 0;
-constexpr std::int32_t kEntryWeaponState = 0;
-constexpr std::int32_t kEntryWeaponSlot = 9;
 constexpr std::int32_t kAny = -1;
 
 constexpr std::int32_t kListStep = 10;
@@ -171,14 +160,14 @@ struct ValueKey {
 };
 
 constexpr ValueKey kValueKeys[] = {
-    {kLevelItems, kCategorySpawn, kEntryCarSpawning, kAny, kAny, StepVehicleList},
-    {kLevelItems, kCategorySpawn, kEntryChangeCarModel, kAny, kAny, StepCarModelList},
-    {kLevelItems, kCategoryObjectSpawning, kEntryPropList, kAny, kAny, StepObjectList},
-    {kLevelItems, kCategoryMisc, kEntryHudColors, kHudColorIndexRow, kHudColorIndexRow, StepHudColorIndex},
-    {kLevelItems, kCategoryMisc, kEntryHudColors, kHudColorFirstByteRow, kHudColorLastByteRow, StepHudColorByte},
-    {kLevelItems, kCategoryCurrentWeaponInfo, kEntryWeaponState, 1, 2, StepWeaponStateChoice},
-    {kLevelEntries, kCategoryPlaySounds, kAny, kAny, kAny, StepSoundId},
-    {kLevelEntries, kCategoryCurrentWeaponInfo, kEntryWeaponSlot, kAny, kAny, StepWeaponSlotChoice},
+    {kLevelItems, menu_category::kSpawn, menu_entry::spawn::kCarSpawning, kAny, kAny, StepVehicleList},
+    {kLevelItems, menu_category::kSpawn, menu_entry::spawn::kChangeCarModel, kAny, kAny, StepCarModelList},
+    {kLevelItems, menu_category::kObjectSpawning, menu_entry::object_spawning::kPropList, kAny, kAny, StepObjectList},
+    {kLevelItems, menu_category::kMisc, menu_entry::misc::kHudColors, kHudColorIndexRow, kHudColorIndexRow, StepHudColorIndex},
+    {kLevelItems, menu_category::kMisc, menu_entry::misc::kHudColors, kHudColorFirstByteRow, kHudColorLastByteRow, StepHudColorByte},
+    {kLevelItems, menu_category::kCurrentWeaponInfo, menu_entry::current_weapon_info::kWeaponState, 1, 2, StepWeaponStateChoice},
+    {kLevelEntries, menu_category::kPlaySounds, kAny, kAny, kAny, StepSoundId},
+    {kLevelEntries, menu_category::kCurrentWeaponInfo, menu_entry::current_weapon_info::kWeaponSlot, kAny, kAny, StepWeaponSlotChoice},
 };
 
 bool Shows(const ValueKey& key) {

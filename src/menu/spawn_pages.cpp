@@ -1,16 +1,17 @@
 // The "Spawn" category: the vehicle and ped lists, the fixed lists of crewed
 // vehicles, walk styles and story cars, the text fields for typed names, and
 // the "Warp into Car" switch.
-#include "state/feature_toggles.h"
+#include "actions/menu_indexes.h"
 #include "actions/page_codes.h"
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
 #include "catalogues/ped_models.h"
 #include "catalogues/vehicle_models.h"
-#include "state/settings.h"
 #include "host/script.h"
 #include "menu/category_section.h"
 #include "menu/menu_categories.h"
+#include "state/feature_toggles.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -72,6 +73,15 @@ constexpr MenuEntry kSpawnEntries[] = {
     {SwitchText("Warp into Car On", "Warp into Car Off", &SpawnOptions.WarpIntoSpawnedCar),
      ImmediateEntryPage{.flag = &SpawnOptions.WarpIntoSpawnedCar}},
 };
+
+static_assert(EntryLabelIs(kSpawnEntries, menu_entry::spawn::kCarSpawning, "Car Spawning"));
+static_assert(EntryLabelIs(kSpawnEntries, menu_entry::spawn::kChangeCarModel, "Change Car Model"));
+static_assert(EntryLabelIs(kSpawnEntries, menu_entry::spawn::kLoadIpl, "Load IPL"));
+static_assert(EntryLabelIs(kSpawnEntries, menu_entry::spawn::kRemoveIpl, "Remove IPL"));
+static_assert(EntryLabelIs(kSpawnEntries, menu_entry::spawn::kCustomCar, "Custom Car"));
+static_assert(EntryLabelIs(kSpawnEntries, menu_entry::spawn::kCustomPlayer, "Custom Player"));
+static_assert(EntryLabelIs(kSpawnEntries, menu_entry::spawn::kFirstSpecialModel, "Special Model 1"));
+static_assert(EntryLabelIs(kSpawnEntries, menu_entry::spawn::kLastSpecialModel, "Special Model 4"));
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 
+#include "actions/menu_indexes.h"
 #include "actions/page_codes.h"
 #include "actions/ped_list.h"
 #include "actions/player_ped.h"
@@ -85,6 +86,8 @@ constexpr MenuEntry kTeleportingEntries[] = {
     {"Oysters", FixedListPage{.code = kPageOysters, .numberFormat = "Oyster %d", .count = kCollectibleRows}},
     {"Player Teleports", CustomPage{.run = RunPlayerTeleportsPage}},
 };
+
+static_assert(EntryLabelIs(kTeleportingEntries, menu_entry::teleporting::kSavedTeleports, "Saved Teleports"));
 
 // The last entry exists only while the multiplayer client is loaded.
 void RunTeleporting() {

@@ -1,6 +1,7 @@
 // The "Vehicle Options" category: the god-mode switches, the four colours
 // over one colour list, the random colours, the saved car, the other vehicle
 // rows and the model's own colour variations.
+#include "actions/menu_indexes.h"
 #include "actions/page_codes.h"
 #include "catalogues/car_color_names.h"
 #include "menu/category_section.h"
@@ -50,6 +51,9 @@ constexpr MenuEntry kVehicleOptionsEntries[] = {
     {"Other", FixedListPage{.code = kPageOtherVehicle, .rows = kOtherRows}},
     {"Carcols Entries", FixedListPage{.code = kPageCarcols, .numberFormat = "Color %d", .count = 24}},
 };
+
+static_assert(EntryLabelIs(kVehicleOptionsEntries, menu_entry::vehicle_options::kFirstColor, "Color 1"));
+static_assert(EntryLabelIs(kVehicleOptionsEntries, menu_entry::vehicle_options::kLastColor, "Color 4"));
 
 }  // namespace
 

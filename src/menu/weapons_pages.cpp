@@ -1,5 +1,6 @@
 // The "Weapons" category: the weapon lists, the weapon skills, and the
 // entries that remove all weapons and give a jetpack when opened.
+#include "actions/menu_indexes.h"
 #include "actions/page_codes.h"
 #include "actions/weapon_actions.h"
 #include "menu/category_section.h"
@@ -26,6 +27,11 @@ constexpr MenuEntry kWeaponsEntries[] = {
     {"Set Weapon Type", kWeaponList},
     {"Give Jetpack", ImmediateEntryPage{.action = GiveJetpack}},
 };
+
+static_assert(EntryLabelIs(kWeaponsEntries, menu_entry::weapons::kMaxSkill, "Max Weapon Skill"));
+static_assert(EntryLabelIs(kWeaponsEntries, menu_entry::weapons::kMinSkill, "Min Weapon Skill"));
+static_assert(EntryLabelIs(kWeaponsEntries, menu_entry::weapons::kSetSkill, "Set Weapon Skill"));
+static_assert(EntryLabelIs(kWeaponsEntries, menu_entry::weapons::kSetWeaponType, "Set Weapon Type"));
 
 }  // namespace
 
