@@ -6,76 +6,15 @@
 #include <numeric>
 #include <utility>
 
+#include "files/ini_text.h"
 #include "files/safe_save.h"
+#include "files/whole_file_writer.h"
 #include "host/files.h"
 #include "host/paths.h"
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::size_t kWriteChunk = 1 << 16;
 constexpr std::size_t kReadChunk = 1 << 16;
-
-// Space, tab, line feed, vertical tab, form feed, carriage return; bytes from
-// 0x80 up never count as blank.
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Everything between the opening bracket and the last non-blank character.
-std::string_view SectionName(std::string_view line) {
-    std::size_t last = line.size() - 1;
-    while (last > 0 && IsBlank(line[last])) --last;
-    return last == 0 ? std::string_view() : line.substr(1, last - 1);
-}
-
-// A key that would read back as something else (a header, a comment, or
-// nothing at all) is written behind one blank, which the reading removes.
-bool NeedsLeadingBlank(std::string_view key) {
-    return key.empty() || key.front() == '[' || key.front() == '#' || key.starts_with("//");
-}
-
-// Writes the file's text into a stream in chunks, or, without a stream, keeps
-// it all.
-class TextWriter {
-public:
-    explicit TextWriter(std::FILE* file) : file_(file) {
-        if (file_) buffer_.reserve(kWriteChunk + 256);
-    }
-
-    void Put(std::string_view text) {
-        buffer_.append(text);
-        if (file_ && buffer_.size() >= kWriteChunk) Flush();
-    }
-    void Put(char c) { buffer_.push_back(c); }
-
-    void Section(std::string_view name) {
-        Put('[');
-        Put(name);
-        Put(']');
-        Put(kLineEnd);
-    }
-    void Key(std::string_view key, std::string_view value) {
-        if (NeedsLeadingBlank(key)) Put(' ');
-        Put(key);
-        Put('=');
-        Put(value);
-        Put(kLineEnd);
-    }
-
-    std::string Take() { return std::move(buffer_); }
-
-    bool Flush() {
-        if (!file_) return true;
-        if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) ok_ = false;
-        buffer_.clear();
-        return ok_;
-    }
-
-private:
-    std::FILE* file_;
-    std::string buffer_;
-    bool ok_ = true;
-};
 
 // Reads a whole file into `text`. Missing: false with nothing else set.
 enum class ReadResult { Read, Missing, Unreadable, TooLarge };
@@ -173,38 +112,34 @@ void IniFile::ParseBlock() {
     // One record per line at most: reserve once rather than grow.
     entries_.reserve(static_cast<std::size_t>(std::count(begin, end, '\n')) + 1);
 
+    const auto offsetOf = [&](std::string_view part, std::string_view line) {
+        // An empty part may point nowhere: it stands at its line.
+        return static_cast<std::uint32_t>((part.empty() ? line.data() : part.data()) - begin);
+    };
     const char* at = begin;
-    if (text_.starts_with(kByteOrderMark)) at += kByteOrderMark.size();
     bool inSection = false;
     while (at < end) {
         const auto* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-        const char* lineEnd = newline ? newline : end;
-        const char* next = newline ? newline + 1 : end;
-        // Lines end in LF or CR LF; a last line without LF keeps its CR.
-        if (newline && lineEnd > at && lineEnd[-1] == '\r') --lineEnd;
-        const std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
-        const auto offset = static_cast<std::uint32_t>(at - begin);
-        at = next;
+        const std::string_view line =
+            ini::LineText(std::string_view(at, static_cast<std::size_t>((newline ? newline : end) - at)), newline != nullptr,
+                          at == begin);
+        at = newline ? newline + 1 : end;
 
-        if (line.empty() || line.front() == '#' || line.starts_with("//")) continue;
-        if (line.front() == '[') {
-            const std::string_view name = SectionName(line);
-            sections_.push_back({{offset + static_cast<std::uint32_t>(name.data() - line.data()),
-                                  static_cast<std::uint32_t>(name.size())},
+        const ini::ParsedLine parsed = ini::ParseLine(line);
+        switch (parsed.kind) {
+        case ini::LineKind::Ignored: break;
+        case ini::LineKind::Header:
+            sections_.push_back({{offsetOf(parsed.name, line), static_cast<std::uint32_t>(parsed.name.size())},
                                  static_cast<std::uint32_t>(entries_.size()), 0});
             inSection = true;
-            continue;
+            break;
+        case ini::LineKind::Key:
+            if (!inSection) break;
+            entries_.push_back({{offsetOf(parsed.name, line), static_cast<std::uint32_t>(parsed.name.size())},
+                                {offsetOf(parsed.value, line), static_cast<std::uint32_t>(parsed.value.size())}});
+            ++sections_.back().count;
+            break;
         }
-        const std::size_t keyStart = line.find_first_not_of('=');
-        if (keyStart == std::string_view::npos) continue;
-        const std::size_t equals = line.find('=', keyStart);
-        if (equals == std::string_view::npos || equals + 1 == line.size() || !inSection) continue;
-        std::size_t keyFrom = keyStart;
-        while (keyFrom < equals && IsBlank(line[keyFrom])) ++keyFrom;
-        entries_.push_back({{offset + static_cast<std::uint32_t>(keyFrom), static_cast<std::uint32_t>(equals - keyFrom)},
-                            {offset + static_cast<std::uint32_t>(equals + 1),
-                             static_cast<std::uint32_t>(line.size() - equals - 1)}});
-        ++sections_.back().count;
     }
     if (inSection) {
         current_ = std::string(Text(sections_.back().name));
@@ -365,27 +300,28 @@ std::map<std::string, IniFile::KeyTable> IniFile::Sections() const {
 bool IniFile::Save(const std::string& fileName) const {
     if (unreadable_) return false;
     return SaveFileSafely(host::ResolvePath((fileName.empty() ? fileName_ : fileName).c_str()), [&](std::FILE* file) {
-        TextWriter out(file);
+        WholeFileWriter out;
+        BeginWholeFile(out, file);
         WriteSections(out);
-        return out.Flush();
+        return FinishWholeFile(out);
     });
 }
 
 // Every section that holds a key, in name order, each with its keys in key order.
-template <typename Writer>
-void IniFile::WriteSections(Writer& out) const {
+void IniFile::WriteSections(WholeFileWriter& out) const {
     ForEachSection([&](std::string_view name) {
         bool headed = false;
         ForEachKey(name, [&](std::string_view key, std::string_view value) {
-            if (!headed) out.Section(name);
+            if (!headed) ini::PutSectionLine(out, name);
             headed = true;
-            out.Key(key, value);
+            ini::PutKeyLine(out, key, value);
         });
     });
 }
 
 std::string IniFile::SavedText() const {
-    TextWriter out(nullptr);
+    WholeFileWriter out;
+    BeginTextInMemory(out);
     WriteSections(out);
-    return out.Take();
+    return std::move(out.buffer);
 }

@@ -16,6 +16,8 @@
 
 #include "files/safe_save.h"
 
+struct WholeFileWriter;
+
 class IniFile {
 public:
     using KeyTable = std::map<std::string, std::string>;
@@ -92,8 +94,7 @@ private:
     void ForEachSection(Visit visit) const;
     template <typename Visit>
     void ForEachKey(std::string_view name, Visit visit) const;
-    template <typename Writer>
-    void WriteSections(Writer& out) const;
+    void WriteSections(WholeFileWriter& out) const;
 
     std::string fileName_;
     std::string text_;              // the text read, then the values set since

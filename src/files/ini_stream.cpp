@@ -208,10 +208,10 @@ namespace {
 
 void WriteKeyLine(KeySink& sink, std::string_view key, std::string_view value) {
     if (!sink.headerWritten) {
-        PutText(sink.out, "[", sink.section, "]", kLineEnd);
+        PutSectionLine(sink.out, sink.section);
         sink.headerWritten = true;
     }
-    PutText(sink.out, NeedsLeadingBlank(key) ? " " : "", key, "=", value, kLineEnd);
+    PutKeyLine(sink.out, key, value);
 }
 
 void WriteRestOfOldKeys(KeySink& sink) {

@@ -4,6 +4,8 @@
 #pragma once
 #include <string_view>
 
+#include "files/whole_file_writer.h"
+
 namespace ini {
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -35,6 +37,12 @@ ParsedLine ParseLine(std::string_view line);
 // nothing at all) is written behind one blank, which the reading removes.
 constexpr bool NeedsLeadingBlank(std::string_view key) {
     return key.empty() || key.front() == '[' || key.front() == '#' || key.starts_with("//");
+}
+
+// The two lines the plug-in writes: a section header and a key line.
+inline void PutSectionLine(WholeFileWriter& out, std::string_view name) { PutText(out, "[", name, "]", kLineEnd); }
+inline void PutKeyLine(WholeFileWriter& out, std::string_view key, std::string_view value) {
+    PutText(out, NeedsLeadingBlank(key) ? " " : "", key, "=", value, kLineEnd);
 }
 
 }  // namespace ini

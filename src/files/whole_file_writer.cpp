@@ -11,9 +11,18 @@ void BeginWholeFile(WholeFileWriter& out, std::FILE* file) {
     out.buffer.clear();
     out.buffer.reserve(kBufferReserve);
     out.ok = file != nullptr;
+    out.inMemory = false;
+}
+
+void BeginTextInMemory(WholeFileWriter& out) {
+    out.file = nullptr;
+    out.buffer.clear();
+    out.ok = true;
+    out.inMemory = true;
 }
 
 bool FinishWholeFile(WholeFileWriter& out) {
+    if (out.inMemory) return out.ok;
     if (!out.buffer.empty() && (!out.file || std::fwrite(out.buffer.data(), 1, out.buffer.size(), out.file) != out.buffer.size()))
         out.ok = false;
     out.buffer.clear();
