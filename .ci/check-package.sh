@@ -42,10 +42,14 @@ if "<!--" in page:
 if re.search(r"^\s*\|?\s*-{3,}\s*\|", page, re.M) or re.search(r"^#+ ", page, re.M) or "**" in page:
     faults.append("holds raw Markdown")
 headings = [h for h in re.findall(r"^#{1,6} +(.*)$", guide, re.M)]
-shown = [html.unescape(re.sub(r"<[^>]+>", "", h)) for h in re.findall(r"<h[1-6]>(.*?)</h[1-6]>", page)]
+shown = [html.unescape(re.sub(r"<[^>]+>", "", h)) for h in re.findall(r"<h[1-6][^>]*>(.*?)</h[1-6]>", page)]
 plain = [h.replace("`", "").replace("**", "") for h in headings]
 if plain != shown:
     faults.append("headings differ from docs/players.md: %s" % sorted(set(plain) ^ set(shown)))
+ids = set(re.findall(r'<h[1-6] id="([^"]*)"', page))
+for target in re.findall(r'<a href="#([^"]*)"', page):
+    if target not in ids:
+        faults.append("links to a heading it lacks: #" + target)
 for fault in faults:
     print("check-package: players.html " + fault, file=sys.stderr)
 sys.exit(1 if faults else 0)

@@ -14,17 +14,23 @@ import sys
 
 def inline(text):
     """The inline markup of one line or cell, HTML-escaped."""
-    parts = re.split(r"(`[^`]*`)", text)
-    out = []
-    for part in parts:
-        if len(part) >= 2 and part.startswith("`") and part.endswith("`"):
-            out.append("<code>" + html.escape(part[1:-1], quote=False) + "</code>")
-            continue
-        part = html.escape(part, quote=False)
-        part = re.sub(r"\*\*(.+?)\*\*", r"<strong>\1</strong>", part)
-        part = re.sub(r"\[([^\]]+)\]\(([^)\s]+)\)", lambda m: '<a href="%s">%s</a>' % (m.group(2), m.group(1)), part)
-        out.append(part)
-    return "".join(out)
+    spans = []
+
+    def keep(match):
+        spans.append("<code>" + html.escape(match.group(1), quote=False) + "</code>")
+        return "\0%d\0" % (len(spans) - 1)
+
+    text = html.escape(re.sub(r"`([^`]*)`", keep, text), quote=False)
+    text = re.sub(r"\*\*(.+?)\*\*", r"<strong>\1</strong>", text)
+    text = re.sub(r"\[([^\]]+)\]\(([^)\s]+)\)", lambda m: '<a href="%s">%s</a>' % (m.group(2), m.group(1)), text)
+    return re.sub(r"\0(\d+)\0", lambda m: spans[int(m.group(1))], text)
+
+
+def anchor(heading):
+    """The link target of a heading, as Markdown viewers make it: lower case,
+    punctuation dropped, blanks as hyphens."""
+    text = re.sub(r"[^\w\- ]", "", heading.replace("`", "").lower())
+    return text.replace(" ", "-")
 
 
 def table_cells(line):
@@ -68,7 +74,7 @@ def convert(markdown):
             level = len(heading.group(1))
             if level == 1:
                 title = heading.group(2)
-            body.append("<h%d>%s</h%d>" % (level, inline(heading.group(2)), level))
+            body.append('<h%d id="%s">%s</h%d>' % (level, anchor(heading.group(2)), inline(heading.group(2)), level))
             i += 1
             continue
         if line.startswith("```"):
