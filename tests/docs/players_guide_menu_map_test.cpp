@@ -12,9 +12,9 @@
 
 #include "docs/guide_text.h"
 #include "host/sim/game.h"
-#include "host/sim/plugin_view.h"
 #include "menu/menu_categories.h"
 #include "menu/menu_screen.h"
+#include "plugin/plugin_view.h"
 #include "support/fresh_game.h"
 
 namespace {

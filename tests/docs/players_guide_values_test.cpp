@@ -17,8 +17,8 @@
 #include "catalogues/weather_names.h"
 #include "docs/guide_text.h"
 #include "host/sim/game.h"
-#include "host/sim/plugin_view.h"
 #include "host/virtual_keys.h"
+#include "plugin/plugin_view.h"
 #include "support/fresh_game.h"
 
 namespace {
