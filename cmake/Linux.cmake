@@ -37,8 +37,9 @@ orvex_plugin(OrvexHostFont ${ORVEX_HOSTFONT_SOURCES})
 
 
 target_compile_definitions(orvex_sim PUBLIC ${ORVEX_PLUGIN_PATHS})
-# The simulated game reads the game's model names from the project's data files.
-target_compile_definitions(orvex_sim PRIVATE ORVEX_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+# The simulated game reads its own facts (model names, handling entries) from
+# data/game/, which the plug-in's catalogues never read.
+target_compile_definitions(orvex_sim PRIVATE ORVEX_DATA_DIR="${CMAKE_SOURCE_DIR}/data/game")
 
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)

@@ -28,11 +28,23 @@ target_link_options(OrvexHostFont PRIVATE ${ORVEX_ASI_LINK_OPTIONS})
 
 set_target_properties(Orvex OrvexHostFont PROPERTIES PREFIX "" SUFFIX ".asi")
 
-# The release package (`cmake --build --preset win32 --target package`): both
-# plug-ins, stripped, with the sample settings file and the player's guide,
-# in one zip at the top level.
+# The player's guide as one HTML page, made from docs/players.md.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(ORVEX_GUIDE_PAGE ${CMAKE_BINARY_DIR}/players.html)
+add_custom_command(
+    OUTPUT ${ORVEX_GUIDE_PAGE}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/markdown_to_html.py ${CMAKE_SOURCE_DIR}/docs/players.md
+            ${ORVEX_GUIDE_PAGE}
+    DEPENDS ${CMAKE_SOURCE_DIR}/docs/players.md ${CMAKE_SOURCE_DIR}/cmake/markdown_to_html.py
+    COMMENT "Making the player's guide page")
+add_custom_target(players_guide_page ALL DEPENDS ${ORVEX_GUIDE_PAGE})
+
+# The release package (`cmake --workflow --preset package`, or once the win32
+# preset is configured `cmake --build --preset win32 --target package`): both
+# plug-ins, stripped, with the sample settings file and the player's guide
+# page, in one zip at the top level.
 install(TARGETS Orvex OrvexHostFont LIBRARY DESTINATION . RUNTIME DESTINATION .)
-install(FILES ${CMAKE_SOURCE_DIR}/docs/Orvex.ini ${CMAKE_SOURCE_DIR}/docs/players.md DESTINATION .)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/Orvex.ini ${ORVEX_GUIDE_PAGE} DESTINATION .)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME Orvex)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)

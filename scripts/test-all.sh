@@ -7,12 +7,11 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
-cmake --preset win32
-cmake --build --preset win32
+# The README's release command: configures and builds the win32 preset and
+# packs the release zip (both stripped plug-ins, the sample settings and the
+# guide page).
+cmake --workflow --preset package
 bash .ci/check-asi.sh build/win32
-
-# The release zip: both stripped plug-ins, the sample settings and the guide.
-cmake --build --preset win32 --target package
 sh .ci/check-package.sh build/win32
 
 cmake --preset linux

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "docs/guide_text.h"
 #include "host/sim/game.h"
 #include "host/virtual_keys.h"
 #include "menu/hotkey_table.h"
@@ -21,69 +22,6 @@
 #include "support/fresh_game.h"
 
 namespace {
-
-std::string ReadSourceFile(const std::string& relative) {
-    std::ifstream in(std::string(ORVEX_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The cells of the body rows of the first table under a "## " heading.
-std::vector<std::vector<std::string>> GuideTable(const std::string& heading) {
-    std::vector<std::vector<std::string>> rows;
-    bool inSection = false;
-    int tableLine = 0;
-    for (const std::string& line : Lines(ReadSourceFile("docs/players.md"))) {
-        if (line.rfind("## ", 0) == 0) {
-            if (inSection) break;
-            inSection = line == "## " + heading;
-            continue;
-        }
-        if (!inSection) continue;
-        if (line.rfind("|", 0) != 0) {
-            if (tableLine > 0) break;
-            continue;
-        }
-        if (tableLine++ < 2) continue;  // the header and its rule
-        std::vector<std::string> cells;
-        std::string cell;
-        for (std::size_t i = 1; i < line.size(); ++i) {
-            if (line[i] == '|' && line[i - 1] != '\\') {
-                cells.push_back(Trim(cell));
-                cell.clear();
-            } else {
-                cell += line[i];
-            }
-        }
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
-std::vector<std::string> QuotedTexts(const std::string& cell) {
-    std::vector<std::string> texts;
-    const std::regex quoted("\"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(cell.begin(), cell.end(), quoted); it != std::sregex_iterator(); ++it)
-        texts.push_back((*it)[1]);
-    return texts;
-}
 
 // How the guide names the keys of each hotkey.
 struct GuideKey {

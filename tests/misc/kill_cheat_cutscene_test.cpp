@@ -2,10 +2,14 @@
 // chosen with the keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "host/sim/cheat_routines.h"
 #include "host/sim/effects_world.h"
+#include "host/sim/world_state.h"
 #include "host/sim/radar_traces.h"
 #include "misc/misc_fixture.h"
 
@@ -74,6 +78,18 @@ TEST_F(KillCheatCutsceneTest, EachCheatRowRunsItsGameRoutineOnce) {
         EXPECT_EQ(Effects(), std::vector<std::string>{});
         EXPECT_TRUE(game->Messages().empty());
     }
+}
+
+// Rows 1 to 66 together call every one of the game's cheat routines once; a
+// routine the game does not have would stop the run with a game fault.
+TEST_F(KillCheatCutsceneTest, TheCheatRowsCallEachOfTheGamesCheatRoutinesOnce) {
+    OpenMisc(kCheats);
+    for (int row = 1; row <= 66; ++row) game->PlayKeys("NUMPAD2 NUMPAD5");
+    std::vector<GameAddr> called = World().cheatsRun;
+    EXPECT_EQ(sim::World().jetpacksGiven, 1);
+    called.push_back(sim::kJetpackCheat);
+    std::sort(called.begin(), called.end());
+    EXPECT_EQ(called, std::vector<GameAddr>(std::begin(sim::kCheatRoutines), std::end(sim::kCheatRoutines)));
 }
 
 TEST_F(KillCheatCutsceneTest, CutsceneInputRequestsTheTypedNameEvenWhenEmpty) {

@@ -1,7 +1,9 @@
 // The simulated game's model names against the plug-in's lists: every name
-// of the "SA" vehicle and ped lists is a model the game knows, of its kind.
+// of the "SA" vehicle and ped lists is a model the game knows, of its kind,
+// and every object of the catalogue carries the game's number for its name.
 #include <gtest/gtest.h>
 
+#include "catalogues/object_models.h"
 #include "catalogues/ped_models.h"
 #include "catalogues/vehicle_models.h"
 #include "state/settings.h"
@@ -18,6 +20,14 @@ TEST(SpawnSimModels, EveryNameOfTheSaListsIsAModelOfItsKind) {
     for (int position = 0; position <= 274; ++position) {
         const char* name = PedModelName(position);
         EXPECT_TRUE(sim::PedModel(sim::ModelNumber(name))) << name;
+    }
+}
+
+// The object catalogue's model numbers are those the game gives its names.
+TEST(SpawnSimModels, EveryObjectOfTheCatalogueHasTheGamesNumberForItsName) {
+    for (std::int32_t position = 0; position < 14535; ++position) {
+        const char* name = ObjectModelName(position);
+        ASSERT_EQ(ObjectModelId(position), sim::ModelNumber(name)) << "position " << position << ": " << name;
     }
 }
 

@@ -1,8 +1,7 @@
 // The game's cheat flag and its cheat routines: each run is noted. The jetpack
 // cheat belongs to the weapons group, which gives the player his jetpack.
-#include "catalogues/game_cheats.h"
 #include "host/records/game_globals.h"
-#include "host/routines.h"
+#include "host/sim/cheat_routines.h"
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
 #include "host/sim/handler_groups.h"
@@ -14,9 +13,8 @@ namespace {
 
 void RegisterCheatHandlers(Game& game) {
     game.Mem().Map(game::kCheatFlag, 1);
-    for (const GameCheat& cheat : kGameCheats) {
-        const GameAddr routine = cheat.routine;
-        if (routine == host::kJetpackCheatRoutine) continue;
+    for (const GameAddr routine : kCheatRoutines) {
+        if (routine == kJetpackCheat) continue;
         game.SetRoutineHandler(routine, [routine](Game&, const std::vector<Value>& args) {
             if (!args.empty()) throw GameFault("a cheat routine called with arguments: " + Hex(routine));
             CurrentMiscWorld().cheatsRun.push_back(routine);

@@ -39,7 +39,7 @@ struct ModelNames {
 ModelNames LoadModelNames() {
     ModelNames names;
     for (const auto& row : ReadDataTable("object-models.tsv")) {
-        const int model = std::stoi(row.at(2));
+        const int model = std::stoi(row.at(0));
         names.numbers.emplace(Lower(row.at(1)), model);
         names.byNumber.emplace(model, Lower(row.at(1)));
         names.known.insert(model);

@@ -1,7 +1,7 @@
 // Weapons: the model of a weapon type, giving and removing weapons, the
 // weapon in a ped's hand, and the jetpack cheat.
 #include "host/records/entity.h"
-#include "host/routines.h"
+#include "host/sim/cheat_routines.h"
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
 #include "host/sim/handler_entities.h"
@@ -90,7 +90,7 @@ void RegisterWeaponHandlers(Game& game) {
 
     // The jetpack cheat puts the player into a jetpack; without a player ped
     // the game would crash.
-    game.SetRoutineHandler(host::kJetpackCheatRoutine, [](Game& g, const std::vector<Value>&) {
+    game.SetRoutineHandler(kJetpackCheat, [](Game& g, const std::vector<Value>&) {
         if (!PlayerPedOf(g, 0)) throw GameFault("jetpack cheat without a player ped");
         ++World().jetpacksGiven;
         return Value{};

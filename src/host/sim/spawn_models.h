@@ -1,6 +1,6 @@
-// The simulated game's models: their names and numbers (from the project's
-// data files: every vehicle and object of object-models.tsv, every ped of
-// ped-models.tsv), which of them are loaded or requested, and the
+// The simulated game's models: their names and numbers (from the game's own
+// data files in data/game/: every vehicle and object of object-models.tsv,
+// every ped of ped-models.tsv), which of them are loaded or requested, and the
 // special-character slots. Each new game starts with only the player's model
 // loaded and nothing requested.
 #pragma once
