@@ -107,8 +107,9 @@ TEST(OrvexSimText, EachStringOnceWithItsPositionAndColour) {
         std::vector<std::string> expected;
         for (const json& entry : screen) {
             if (entry["outline"] == true) continue;
-            std::string line = "  x=" + entry["x"].dump() + " y=" + entry["y"].dump() + " color=" +
-                               entry["color"].get<std::string>();
+            std::ostringstream position;
+            position << "  x=" << entry["x"].get<double>() << " y=" << entry["y"].get<double>();
+            std::string line = position.str() + " color=" + entry["color"].get<std::string>();
             if (!entry["print"].is_null()) line += " print=" + entry["print"].get<std::string>();
             expected.push_back(line + " text=" + entry["text"].get<std::string>());
         }
