@@ -101,7 +101,7 @@ std::string CheckAsiFile(const std::string& path) {
 std::string CheckPngPath(const std::string& path) {
     const bool existed = std::filesystem::exists(path);
     std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (!file) return "--png " + path + " cannot be written: " + std::strerror(errno);
+    if (!file) return "cannot write " + path + ": " + std::strerror(errno);
     std::fclose(file);
     if (!existed) std::remove(path.c_str());
     return {};
