@@ -155,14 +155,15 @@ TEST(OrvexSimText, TheCommandsOfEveryFrameThatRanAnyWithTheirNames) {
 
 TEST(OrvexSimNames, CommandsAndRoutinesCarryTheNamesTheProjectGivesThem) {
     // The Always God hotkey: the player's ped looked up by script command and
-    // his information record through a routine.
-    const json report = RunJson("--keys '. 0'");
+    // his information record through a routine; the typed cheat code asked for.
+    const json report = RunJson("--module cleo.asi --keys '. 0'");
     std::map<std::string, json> commandNames;
     for (const json& c : report["commands"]) {
         ASSERT_TRUE(c.contains("name")) << c;
         commandNames[c["opcode"].get<std::string>()] = c["name"];
     }
     EXPECT_EQ(commandNames["0x01F5"], "PlayerPed");
+    EXPECT_EQ(commandNames["0x0ADC"], "TestCheatCommand");  // asked every frame with the script extension
     bool named = false;
     for (const json& r : report["routines"]) named = named || (r["address"] == "0x00609FF0" && r["name"] == "PlayerInfoOfPed");
     EXPECT_TRUE(named) << report["routines"];
