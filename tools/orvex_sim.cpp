@@ -1,5 +1,7 @@
 // orvex-sim: loads a plug-in into the simulated game, plays a key script and
 // prints what the game saw.
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "asi_library.h"
+#include "asi_pe_file.h"
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
 #include "host/sim/key_script.h"
@@ -53,7 +56,8 @@ const char* const kHelp =
     "KEY*N held for N frames; KEYxN N separate presses; KEY_DOWN / KEY_UP hold and release a key\n"
     "across the following words (no frame of their own); DEVICE_RESET a loss and reset of the\n"
     "graphics device. Alt is MENU, Backspace BACK, Enter RETURN; LSHIFT/RSHIFT, LCONTROL/RCONTROL\n"
-    "and LMENU/RMENU also count as SHIFT, CONTROL and MENU.\n"
+    "and LMENU/RMENU also count as SHIFT, CONTROL and MENU. The OEM keys also go by their characters\n"
+    "(; = , - . / ` [ \\ ] '); a lone . stays a frame without keys, SHIFT+. presses the period key.\n"
     "Key names:";
 
 struct Options {
@@ -71,13 +75,36 @@ struct Options {
     std::string scenario;  // a JSON file: the world before the first frame
 };
 
-// "X,Y,Z": three numbers, nothing else.
+// "X,Y,Z": three finite numbers, nothing else.
 sim::Vec3 ParsePoint(const std::string& text) {
     sim::Vec3 point;
     char rest = 0;
-    if (std::sscanf(text.c_str(), "%f,%f,%f%c", &point.x, &point.y, &point.z, &rest) != 3)
-        throw std::invalid_argument("--waypoint needs X,Y,Z, not \"" + text + "\"");
+    if (std::sscanf(text.c_str(), "%f,%f,%f%c", &point.x, &point.y, &point.z, &rest) != 3 ||
+        !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+        throw std::invalid_argument("--waypoint needs three finite numbers X,Y,Z, not \"" + text + "\"");
     return point;
+}
+
+// The library must be there and be a PE file the emulation loads.
+std::string CheckAsiFile(const std::string& path) {
+    if (!std::filesystem::is_regular_file(path)) return "--asi " + path + " is no file";
+    try {
+        asi::ReadPeFile(path);
+    } catch (const std::exception& e) {
+        return std::string("--asi: ") + e.what();
+    }
+    return {};
+}
+
+// The picture is written after the run: the file must be writable before it.
+// A file the check creates is removed again.
+std::string CheckPngPath(const std::string& path) {
+    const bool existed = std::filesystem::exists(path);
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) return "cannot write " + path + ": " + std::strerror(errno);
+    std::fclose(file);
+    if (!existed) std::remove(path.c_str());
+    return {};
 }
 
 // A relative path means one in the caller's directory: the launcher script
@@ -139,7 +166,7 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             std::fputs(kHelp, stdout);
-            for (const std::string& name : sim::KeyNames()) std::printf(" %s", name.c_str());
+            for (const std::string& name : sim::KeyNames()) std::printf(" %s", sim::KeyLabel(name).c_str());
             std::fputs("\n", stdout);
             std::exit(0);
         } else {
@@ -154,6 +181,10 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
         if (!options.keys.empty()) return "--keys and --keys-file cannot both be given";
         options.keys = ReadKeysFile(options.keysFile);
     }
+    if (!options.asi.empty())
+        if (std::string error = CheckAsiFile(options.asi); !error.empty()) return error;
+    if (!options.png.empty())
+        if (std::string error = CheckPngPath(options.png); !error.empty()) return error;
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "host/sim/game.h"
 #include "host/sim/game_fault.h"
 #include "plugin/plugin_view.h"
+#include "command_names.h"
 #include "report_fields.h"
 #include "routine_names.h"
 #include "utf8_escape.h"
@@ -182,7 +183,9 @@ json CommandsJson(const sim::Game& game) {
         json args = json::array(), outputs = json::array();
         for (const sim::Value& v : entry.args) args.push_back(ValueJson(v));
         for (const sim::Value& v : entry.outputs) outputs.push_back(ValueJson(v));
+        const char* name = CommandName(entry.opcode);
         commands.push_back({{"opcode", sim::Hex(entry.opcode, 4)},
+                            {"name", name ? json(name) : json(nullptr)},
                             {"args", args},
                             {"outputs", outputs},
                             {"result", entry.result},
@@ -240,13 +243,44 @@ json RunReportJson(const sim::Game& game) {
     return report;
 }
 
+// One line per text: the outline copies left out, position, colour and
+// the kind of a game print labelled.
+void ScreenText(const sim::Game& game, std::ostream& out) {
+    const std::vector<bool> outline = OutlineCopies(game.FrameDraws());
+    for (std::size_t i = 0; i < game.FrameDraws().size(); ++i) {
+        if (outline[i]) continue;
+        const sim::FontDrawEntry& draw = game.FrameDraws()[i];
+        out << "  x=" << draw.x << " y=" << draw.y << " color=" << Argb(draw.argb);
+        if (draw.altPass) out << " pass=alt-draw";
+        out << " text=" << draw.text << "\n";
+    }
+    for (const sim::GamePrintEntry& print : game.FramePrints()) {
+        out << "  x=" << print.x << " y=" << print.y << " color=" << Argb(print.style.color)
+            << " print=" << (print.kind == sim::GamePrintEntry::Kind::Screen ? "screen" : "corner");
+        if (print.altPass) out << " pass=alt-draw";
+        out << " text=" << print.text << "\n";
+    }
+}
+
+// The commands of each frame that ran any, frame by frame.
+void CommandsText(const sim::Game& game, std::ostream& out) {
+    int frame = -1;
+    for (const sim::ScriptLogEntry& entry : game.ScriptLog()) {
+        if (entry.frame != frame) {
+            frame = entry.frame;
+            out << "commands of frame " << frame << ":\n";
+        }
+        out << "  " << sim::Hex(entry.opcode, 4);
+        if (const char* name = CommandName(entry.opcode)) out << " " << name;
+        for (const sim::Value& v : entry.args) out << " " << v.ToString();
+        out << " -> " << (entry.result ? "true" : "false") << "\n";
+    }
+}
+
 std::string RunReportText(const sim::Game& game) {
     std::ostringstream out;
     out << "screen:\n";
-    for (const sim::FontDrawEntry& draw : game.FrameDraws())
-        out << "  " << draw.x << " " << draw.y << " " << Argb(draw.argb) << " " << draw.text << "\n";
-    for (const sim::GamePrintEntry& print : game.FramePrints())
-        out << "  " << print.x << " " << print.y << " " << Argb(print.style.color) << " " << print.text << "\n";
+    ScreenText(game, out);
     out << "messages:\n";
     for (const sim::MessageLogEntry& message : game.Messages()) out << "  " << message.text << "\n";
     const GameAddr player = game.PlayerPed();
@@ -256,13 +290,7 @@ std::string RunReportText(const sim::Game& game) {
     if (const GameAddr car = game.VehicleOfPed(player)) out << " in vehicle " << game.HandleOf(car);
     out << "\n  peds " << game.Entities(sim::Pool::Ped).size() << ", vehicles "
         << game.Entities(sim::Pool::Vehicle).size() << ", objects " << game.Entities(sim::Pool::Object).size() << "\n";
-    out << "commands of frame " << game.FrameNumber() << ":\n";
-    for (const sim::ScriptLogEntry& entry : game.ScriptLog()) {
-        if (entry.frame != game.FrameNumber()) continue;
-        out << "  " << sim::Hex(entry.opcode, 4);
-        for (const sim::Value& v : entry.args) out << " " << v.ToString();
-        out << " -> " << (entry.result ? "true" : "false") << "\n";
-    }
+    CommandsText(game, out);
     if (game.PluginLoaded()) {
         const json state = StateJson(game);
         out << "state:\n[Options]\n";

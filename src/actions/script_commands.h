@@ -104,6 +104,7 @@ constexpr std::uint16_t kPedHealthInt = 0x0226;       // ped; gives the health
 constexpr std::uint16_t kSetPedHeading = 0x0173;      // ped, degrees
 constexpr std::uint16_t kPedAttacksPed = 0x05E2;      // attacker, target
 constexpr std::uint16_t kTagPedDown = 0x05BE;         // ped; run while the tag ped is down
+constexpr std::uint16_t kTestCheatCommand = 0x0ADC;   // code; condition: the player has just typed it
 
 // Teleports.
 constexpr std::uint16_t kSetPedPosition = 0x00A1;     // ped, x, y, z

@@ -2,6 +2,7 @@
 // one-time settings load and the typed cheat code.
 
 #include "actions/frame_effects.h"
+#include "actions/script_commands.h"
 #include "actions/tag_ped_actions.h"
 #include "common/messages.h"
 #include "files/ini_file.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr const char* kScriptExtensionModule = "cleo.asi";
-constexpr std::uint16_t kTestCheatCommand = 0x0ADC;
 constexpr std::int32_t kVcsVehicleListLast = 206;
 constexpr std::int32_t kVcsPedListLast = 257;
 constexpr const char* kSettingsTooLarge = "Orvex.ini is too large, settings not read";
@@ -57,7 +57,7 @@ void UpdateFrame() {
     if (FeatureToggles.Airbreak != 0) ApplyAirbreak();
     if (SettingsLoaded == 0) LoadSettingsOnce();
     if (host::IsModuleLoaded(kScriptExtensionModule) &&
-        host::RunScriptCommand(kTestCheatCommand, host::Text(kTagPedCheatCode))) {
+        host::RunScriptCommand(cmd::kTestCheatCommand, host::Text(kTagPedCheatCode))) {
         SpawnTagPed();
     }
 }

@@ -1,11 +1,13 @@
 // Key scripts in the simulated game: separate presses, keys held across
 // words, side modifiers counting as the generic key, device resets, and the
-// nearest names offered for a misspelt key.
+// nearest names offered for a misspelt key, the OEM keys by their characters.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/sim/game.h"
 #include "host/sim/key_script.h"
@@ -91,6 +93,34 @@ TEST(KeyScriptWords, KeyNamesAreTheNamesTheScriptsTake) {
     const std::vector<std::string> names = sim::KeyNames();
     EXPECT_GT(names.size(), 90u);
     for (const std::string& name : names) EXPECT_TRUE(sim::KeyCodeByName(name).has_value()) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyScriptWords, TheOemKeysCharactersNameThemAndALoneDotStaysAnEmptyFrame) {
+    const std::pair<const char*, int> characters[] = {
+        {";", vk::Oem1}, {"=", vk::OemPlus}, {",", vk::OemComma}, {"-", vk::OemMinus},
+        {".", vk::OemPeriod}, {"/", vk::Oem2}, {"`", vk::Oem3}, {"[", vk::Oem4},
+        {"\\", vk::Oem5}, {"]", vk::Oem6}, {"'", vk::Oem7},
+    };
+    for (const auto& [character, code] : characters) EXPECT_EQ(sim::KeyCodeByName(character), code) << character;
+
+    const std::vector<sim::KeyStep> steps = sim::ParseKeyScript(". .*3 SHIFT+. ._DOWN ;x2 -*2 \\_UP");
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_TRUE(steps[0].keys.empty());
+    EXPECT_EQ(steps[0].frames, 1);
+    EXPECT_TRUE(steps[1].keys.empty());
+    EXPECT_EQ(steps[1].frames, 3);
+    EXPECT_EQ(steps[2].keys, (std::vector<int>{vk::Shift, vk::OemPeriod}));
+    EXPECT_EQ(steps[3].hold, std::vector<int>{vk::OemPeriod});
+    EXPECT_EQ(steps[3].frames, 0);
+    EXPECT_EQ(steps[4].keys, std::vector<int>{vk::Oem1});
+    EXPECT_EQ(steps[5].keys, std::vector<int>{vk::Oem1});
+    EXPECT_EQ(steps[6].keys, std::vector<int>{vk::OemMinus});
+    EXPECT_EQ(steps[6].frames, 2);
+    EXPECT_EQ(steps[7].release, std::vector<int>{vk::Oem5});
 }
 
 }  // namespace

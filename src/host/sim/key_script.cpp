@@ -27,11 +27,54 @@ const std::map<std::string, int>& NamedKeys() {
     return named;
 }
 
+// The OEM keys by the character on the key (US layout), as the player's guide
+// names the hotkeys.
+struct KeyCharacterEntry {
+    char character;
+    int code;
+};
+constexpr KeyCharacterEntry kKeyCharacters[] = {
+    {';', vk::Oem1}, {'=', vk::OemPlus}, {',', vk::OemComma}, {'-', vk::OemMinus}, {'.', vk::OemPeriod},
+    {'/', vk::Oem2}, {'`', vk::Oem3},    {'[', vk::Oem4},     {'\\', vk::Oem5}, {']', vk::Oem6},
+    {'\'', vk::Oem7},
+};
+
+// The shifted characters of the keys above and of the digit keys: typed for a
+// key, they point to it.
+struct ShiftedCharacter {
+    char shifted;
+    char key;
+};
+constexpr ShiftedCharacter kShiftedCharacters[] = {
+    {':', ';'}, {'+', '='}, {'<', ','}, {'_', '-'}, {'>', '.'}, {'?', '/'}, {'~', '`'}, {'{', '['},
+    {'|', '\\'}, {'}', ']'}, {'"', '\''}, {')', '0'}, {'!', '1'}, {'@', '2'}, {'#', '3'}, {'$', '4'},
+    {'%', '5'}, {'^', '6'}, {'&', '7'}, {'*', '8'}, {'(', '9'},
+};
+
+// Names other programs give keys that have another name here.
+struct OtherName {
+    const char* other;
+    const char* name;
+};
+constexpr OtherName kOtherNames[] = {
+    {"ENTER", "RETURN"},   {"ALT", "MENU"},        {"LALT", "LMENU"},       {"RALT", "RMENU"},
+    {"CTRL", "CONTROL"},   {"LCTRL", "LCONTROL"},  {"RCTRL", "RCONTROL"},   {"BACKSPACE", "BACK"},
+};
+
 }  // namespace
+
+std::optional<char> KeyCharacter(int code) {
+    for (const KeyCharacterEntry& entry : kKeyCharacters)
+        if (entry.code == code) return entry.character;
+    return std::nullopt;
+}
 
 std::optional<int> KeyCodeByName(const std::string& name) {
     const std::map<std::string, int>& named = NamedKeys();
     if (auto found = named.find(name); found != named.end()) return found->second;
+    if (name.size() == 1)
+        for (const KeyCharacterEntry& entry : kKeyCharacters)
+            if (entry.character == name[0]) return entry.code;
     if (name.size() == 1 && (std::isdigit(static_cast<unsigned char>(name[0])) || (name[0] >= 'A' && name[0] <= 'Z')))
         return name[0];
     if (name.size() == 7 && name.rfind("NUMPAD", 0) == 0 && std::isdigit(static_cast<unsigned char>(name[6])))
@@ -45,6 +88,12 @@ std::optional<int> KeyCodeByName(const std::string& name) {
         if (number >= 1 && number <= 24) return vk::F1 + number - 1;
     }
     return std::nullopt;
+}
+
+std::string KeyNameOf(int code) {
+    for (const auto& [name, named] : NamedKeys())
+        if (named == code) return name;
+    return {};
 }
 
 std::vector<std::string> KeyNames() {
@@ -86,7 +135,7 @@ int KeyCode(const std::string& name, const std::string& word) {
     if (const auto code = KeyCodeByName(name)) return *code;
     std::string message = "unknown key \"" + name + "\" in \"" + word + "\"";
     const std::vector<std::string> nearest = NearestKeyNames(name);
-    for (std::size_t i = 0; i < nearest.size(); ++i) message += (i == 0 ? " (nearest: " : ", ") + nearest[i];
+    for (std::size_t i = 0; i < nearest.size(); ++i) message += (i == 0 ? " (nearest: " : ", ") + KeyLabel(nearest[i]);
     if (!nearest.empty()) message += ")";
     throw std::invalid_argument(message);
 }
@@ -105,8 +154,33 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 }  // namespace
 
+std::string KeyLabel(const std::string& name) {
+    const std::optional<int> code = KeyCodeByName(name);
+    const std::optional<char> character = code ? KeyCharacter(*code) : std::nullopt;
+    if (!character) return name;
+    const std::string text(1, *character);
+    return text == name ? text + " (" + KeyNameOf(*code) + ")" : name + " (" + text + ")";
+}
+
 std::vector<std::string> NearestKeyNames(const std::string& name) {
     const std::string wanted = Upper(name);
+    // One character: the key it is on (a shifted character, a small letter);
+    // every other character is as near as any other.
+    if (wanted.size() == 1) {
+        if (KeyCodeByName(wanted)) return {wanted};
+        for (const ShiftedCharacter& shifted : kShiftedCharacters)
+            if (shifted.shifted == wanted[0]) return {std::string(1, shifted.key)};
+        return {};
+    }
+    for (const OtherName& other : kOtherNames)
+        if (wanted == other.other) return {other.name};
+    // NUM2, NUM_2, NUMPAD_2, KP2: the keypad's keys.
+    for (const char* prefix : {"NUM", "NUM_", "NUMPAD_", "KP", "KP_"}) {
+        const std::string start = prefix;
+        if (wanted.size() == start.size() + 1 && wanted.rfind(start, 0) == 0 &&
+            std::isdigit(static_cast<unsigned char>(wanted.back())))
+            return {"NUMPAD" + std::string(1, wanted.back())};
+    }
     std::vector<std::pair<std::size_t, std::string>> scored;
     for (std::string& known : KeyNames()) scored.emplace_back(EditDistance(wanted, known), std::move(known));
     std::stable_sort(scored.begin(), scored.end(),
