@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/run_command.h"
+#include "support/temp_scenario.h"
 
 namespace {
 
@@ -23,21 +24,6 @@ json RunScenario(const std::string& path, const std::string& more = "") {
     EXPECT_EQ(run.status, 0) << run.out;
     return run.status == 0 ? json::parse(run.out) : json{};
 }
-
-// A scenario file of the test's own, removed again at the end.
-struct TempScenario {
-    explicit TempScenario(const std::string& text) {
-        char name[] = "/tmp/orvex-scenario-XXXXXX";
-        const int fd = mkstemp(name);
-        path = name;
-        if (fd >= 0) {
-            EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-            close(fd);
-        }
-    }
-    ~TempScenario() { std::remove(path.c_str()); }
-    std::string path;
-};
 
 const json* FindModel(const json& list, int model) {
     const auto found = std::find_if(list.begin(), list.end(), [&](const json& e) { return e["model"] == model; });
@@ -139,6 +125,61 @@ TEST(OrvexSimScenario, ABadScenarioGivesOneLineNamingTheFieldAndStatusTwo) {
     }
     const CommandRun missing = RunSim("--scenario /nonexistent/scenario.json");
     EXPECT_EQ(missing.status, 2) << missing.out;
+}
+
+// Pad controls, animations, weapons and cutscenes show through the plug-in's
+// pages (orvex_sim_paths_test); the rest shows in the world report.
+TEST(OrvexSimScenario, PedsPassengersAndPickupsReachTheGame) {
+    const TempScenario file(R"({
+        "player": {"vehicle": {"model": 411, "passengers": [{"model": 7}, {"model": 9, "seat": 3}]}},
+        "peds": [{"model": 12, "health": 80, "armour": 25, "targeted": true}],
+        "pickups": [{"model": 1212, "position": [1, 2, 3], "amount": 500}]})");
+    const json world = RunScenario(file.path)["world"];
+    const json* car = FindModel(world["vehicles"], 411);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ((*car)["driver"], world["player"]["handle"]);
+    for (int model : {7, 9}) {
+        const json* passenger = FindModel(world["peds"], model);
+        ASSERT_NE(passenger, nullptr) << model;
+        EXPECT_EQ((*passenger)["vehicle"], (*car)["handle"]) << model;
+    }
+    const json* aimedAt = FindModel(world["peds"], 12);
+    ASSERT_NE(aimedAt, nullptr);
+    EXPECT_FLOAT_EQ((*aimedAt)["health"].get<float>(), 80.0f);
+    EXPECT_FLOAT_EQ((*aimedAt)["armour"].get<float>(), 25.0f);
+    EXPECT_EQ(world["effects"]["targetedPed"], (*aimedAt)["handle"]);
+    const json* pickup = FindModel(world["objects"], 1212);
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ((*pickup)["position"], json::array({1.0, 2.0, 3.0}));
+}
+
+TEST(OrvexSimScenario, ABadNewFieldIsNamed) {
+    struct Case {
+        const char* text;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"({"player": {"pad": {"crosss": 1}}})", "player.pad.crosss"},
+        {R"({"player": {"pad": {"cross": 40000}}})", "player.pad.cross"},
+        {R"({"player": {"animations": {"WALK_PLAYER": "slow"}}})", "player.animations.WALK_PLAYER"},
+        {R"({"player": {"vehicle": {"model": 411, "passengers": [{"model": 7, "seat": 8}]}}})",
+         "player.vehicle.passengers[0].seat"},
+        {R"({"player": {"vehicle": {"model": 411, "seat": "passenger", "passengers": [{"model": 7, "seat": 0}]}}})",
+         "player.vehicle.passengers[0].seat"},
+        {R"({"peds": [{"model": 7, "targeted": true}, {"model": 8, "targeted": true}]})", "peds[1].targeted"},
+        {R"({"peds": [{"model": 7, "weapons": [{"type": 99}]}]})", "peds[0].weapons[0].type"},
+        {R"({"peds": [{"model": 7, "weapons": [{"ammo": 5}]}]})", "peds[0].weapons[0].type"},
+        {R"({"pickups": [{"model": 1212, "amount": "lots"}]})", "pickups[0].amount"},
+        {R"({"cutscenes": {"playFrames": 5}})", "cutscenes.loadFrames"},
+        {R"({"cutscenes": {"loadFrames": -1}})", "cutscenes.loadFrames"},
+    };
+    for (const Case& c : cases) {
+        const TempScenario file(c.text);
+        const CommandRun run = RunSim("--json --scenario " + file.path);
+        EXPECT_EQ(run.status, 2) << c.text;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << c.text << ": " << run.out;
+        EXPECT_NE(run.out.find(c.named), std::string::npos) << c.text << ": " << run.out;
+    }
 }
 
 TEST(OrvexSimScenario, SettingsTextIsRefusedBesideADirectoryOfTheCallers) {

@@ -68,4 +68,9 @@ constexpr std::uint32_t kBulletPosition = 0x0C;  // three floats
 constexpr GameAddr kCheatFlag = 0x96918C;
 constexpr GameAddr kGravity = 0x863984;
 
+// The letters and digits last typed on the keyboard, newest first, which the
+// game's cheat codes are tested against: 30 bytes, the last always 0.
+constexpr GameAddr kTypedKeys = 0x969110;
+constexpr std::uint32_t kTypedKeysSize = 30;
+
 }  // namespace game

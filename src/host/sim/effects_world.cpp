@@ -94,6 +94,10 @@ void SetUpWorld(Game& game) {
     mem.Map(game::kBullets, game::kBulletSize * game::kBulletCount);
     mem.Set<GameAddr>(game::kCamera + entity::kMatrixPtr, mem.Allocate(entity::kMatrixSize));
     for (GameAddr& pad : g_effects.pads) pad = mem.Allocate(pad::kRecordSize);
+    game.AddFrameStartStep([](Game& g) {
+        for (const auto& [offset, value] : g_effects.heldControls)
+            g.Mem().Set<std::int16_t>(g_effects.pads[0] + offset, value);
+    });
     SetUpModelInfo(game);
     // The camera starts behind the player, looking north.
     const Vec3 player = game.Position(game.PlayerPed());

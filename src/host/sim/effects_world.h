@@ -25,11 +25,21 @@ constexpr float kNearestDepth = 0.1f;
 
 struct EffectsWorld {
     GameAddr pads[2] = {};  // pad records of players 0 and 1
+    // Controls held on player 0's pad: the game sets these control words
+    // (by offset) from the controls at the start of every frame.
+    std::map<std::uint32_t, std::int16_t> heldControls;
     GameAddr targetedPed = 0;
     // The cutscene the game has loaded, started and finished.
     bool cutsceneLoaded = false;
     bool cutsceneRunning = false;
     bool cutsceneFinished = false;
+    // How the game takes a cutscene asked for by name: the frames it needs
+    // to load it and the frames it plays; -1: it never loads, or never ends
+    // by itself.
+    int cutsceneLoadFrames = -1;
+    int cutscenePlayFrames = -1;
+    int cutsceneLoadsAtFrame = -1;  // the frame the requested cutscene is loaded in
+    int cutsceneEndsAtFrame = -1;   // the frame the running cutscene is finished in
     int cutscenesCleared = 0;
     int cameraRestores = 0;
     bool playerControl[2] = {true, true};

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -48,6 +49,9 @@ constexpr GameAddr kEntityMethodTable = 0xFFFFE000;
 constexpr std::uint32_t kEntityMethodCount = 64;
 
 constexpr Vec3 kPlayerStart{2488.56f, -1666.84f, 13.34f};
+
+using game::kTypedKeys;
+using game::kTypedKeysSize;
 constexpr float kCameraFieldOfView = 70.0f;
 
 const char* PluginPath(Build build) {
@@ -119,6 +123,8 @@ void Game::SetUpWorld() {
     memory_.Map(game::kScreenWidth, 8);
     SetScreenSize(1920, 1080);
 
+    memory_.Map(kTypedKeys, kTypedKeysSize);
+
     memory_.Map(game::kPlayerInfo, game::kPlayerInfoSize * 2);
     playerPed_ = CreateEntity(Pool::Ped, 0, kPlayerStart, 0.0f);
     memory_.Set<GameAddr>(game::kPlayerInfo, playerPed_);
@@ -164,6 +170,7 @@ void Game::Frame() {
     ++frame_;
     frameDraws_.clear();
     framePrints_.clear();
+    for (const auto& step : frameStartSteps_) step(*this);
     FireEvent(host::GameEvent::Frame);
     FireEvent(host::GameEvent::Draw);
     if (altDraw_) {
@@ -250,9 +257,33 @@ bool Game::KeyHeld(int vk) const {
 void Game::Press(int vk) {
     if (vk < 0 || vk > 255) return;
     if (const int generic = GenericOf(vk); generic && !KeyHeld(generic)) keys_[generic].pending = true;
-    if (!keys_[vk].held) keys_[vk].pending = true;
+    if (!keys_[vk].held) {
+        keys_[vk].pending = true;
+        if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) AddTypedKey(static_cast<char>(vk));
+    }
     keys_[vk].held = true;
 }
+
+void Game::AddTypedKey(char key) {
+    char text[kTypedKeysSize];
+    memory_.Read(kTypedKeys, text, kTypedKeysSize);
+    std::memmove(text + 1, text, kTypedKeysSize - 2);
+    text[0] = key;
+    text[kTypedKeysSize - 1] = 0;
+    memory_.Write(kTypedKeys, text, kTypedKeysSize);
+}
+
+void Game::TypeCheat(const std::string& code) {
+    for (char c : code) AddTypedKey(c);
+}
+
+std::string Game::TypedKeys() const {
+    char text[kTypedKeysSize];
+    memory_.Read(kTypedKeys, text, kTypedKeysSize);
+    return std::string(text, strnlen(text, kTypedKeysSize));
+}
+
+void Game::ClearTypedKeys() { memory_.Set<std::uint8_t>(kTypedKeys, 0); }
 
 void Game::Release(int vk) {
     if (vk < 0 || vk > 255) return;
@@ -492,10 +523,21 @@ void Game::PutPedIntoVehicle(GameAddr ped, GameAddr vehicle) {
     SetPosition(ped, Position(vehicle));
 }
 
+void Game::PutPedIntoPassengerSeat(GameAddr ped, GameAddr vehicle, std::uint32_t seat) {
+    TakePedOutOfVehicle(ped);
+    const GameAddr at = vehicle + vehicle::kFirstPassenger + 4 * seat;
+    if (GameAddr sitting = memory_.Get<GameAddr>(at)) TakePedOutOfVehicle(sitting);
+    memory_.Set<GameAddr>(ped + ped::kVehicle, vehicle);
+    memory_.Set<GameAddr>(at, ped);
+    SetPosition(ped, Position(vehicle));
+}
+
 void Game::TakePedOutOfVehicle(GameAddr ped) {
     const GameAddr vehicle = VehicleOfPed(ped);
     if (!vehicle) return;
-    if (Driver(vehicle) == ped) memory_.Set<GameAddr>(vehicle + vehicle::kDriver, 0);
+    for (std::uint32_t seat = 0; seat < vehicle::kSeatCount; ++seat)
+        if (memory_.Get<GameAddr>(vehicle + vehicle::kDriver + 4 * seat) == ped)
+            memory_.Set<GameAddr>(vehicle + vehicle::kDriver + 4 * seat, 0);
     memory_.Set<GameAddr>(ped + ped::kVehicle, 0);
 }
 

@@ -175,6 +175,9 @@ public:
     void Frame();          // FrameEvent, DrawEvent, then AltDrawEvent where set
     void Frames(int count);
     void FireEvent(host::GameEvent event);
+    // Work of the game's own at the start of each frame, before FrameEvent
+    // (reading the controls, for one).
+    void AddFrameStartStep(std::function<void(Game&)> step) { frameStartSteps_.push_back(std::move(step)); }
     // The game creates its graphics device once at start, before its first
     // frame (GraphicsInitEvent). Call once after LoadPlugin, as the game does.
     void StartGraphics();
@@ -244,6 +247,8 @@ public:
     GameAddr Driver(GameAddr vehicle) const;
     std::vector<GameAddr> Passengers(GameAddr vehicle) const;
     void PutPedIntoVehicle(GameAddr ped, GameAddr vehicle);  // as driver
+    // Into passenger seat 0..7; a ped who sat there already is taken out.
+    void PutPedIntoPassengerSeat(GameAddr ped, GameAddr vehicle, std::uint32_t seat);
     void TakePedOutOfVehicle(GameAddr ped);
 
     // --- handlers ---
@@ -256,10 +261,12 @@ public:
     bool RunScriptCommand(std::uint16_t opcode, const host::ScriptArg* args, std::size_t count);
     bool RunCodedCommand(std::uint16_t opcode, const CodedCommand& command);
     Value CallRoutine(GameAddr address, std::vector<Value> args);
-    // The cheat code the player has typed, as script command 0x0ADC tests it.
-    void TypeCheat(const std::string& code) { typedCheat_ = code; }
-    const std::string& TypedCheat() const { return typedCheat_; }
-    void ClearTypedCheat() { typedCheat_.clear(); }
+    // The game keeps the last letters and digits typed on the keyboard,
+    // newest first, for its cheat codes (script command 0x0ADC tests them).
+    // A key going down adds its character; TypeCheat adds a whole text.
+    void TypeCheat(const std::string& code);
+    std::string TypedKeys() const;  // newest first
+    void ClearTypedKeys();
 
     // --- screen ---
     int ScreenWidth() const;
@@ -297,6 +304,7 @@ private:
     bool RunCall(ScriptCall& call);
     void SetUpWorld();
     bool KeyHeld(int vk) const;  // a left or right modifier holds the generic one
+    void AddTypedKey(char key);
     void RegisterHandlers();
 
     Memory memory_;
@@ -329,7 +337,7 @@ private:
 
     std::map<std::uint16_t, ScriptHandler> scriptHandlers_;
     std::map<GameAddr, RoutineHandler> routineHandlers_;
-    std::string typedCheat_;
+    std::vector<std::function<void(Game&)>> frameStartSteps_;
 
     std::vector<FontRecord> fonts_;
     std::vector<ScriptLogEntry> scriptLog_;

@@ -1,4 +1,7 @@
 // The player, messages, weapon data and the cheat-code test.
+#include <algorithm>
+#include <string>
+
 #include "host/records/game_globals.h"
 #include "host/routines.h"
 #include "host/sim/edited_records.h"
@@ -36,10 +39,16 @@ void RegisterCoreHandlers(Game& game) {
         call.SetEntity(1, PlayerPedOf(g, call.Int(0)));
         return true;
     });
-    // test cheat: true once when the player has typed the code
+    // test cheat: code; true when the keys typed last spell the code (the
+    // typed keys are kept newest first), which empties the typed keys so the
+    // code counts once
     game.SetScriptHandler(0x0ADC, [](Game& g, ScriptCall& call) {
-        if (g.TypedCheat().empty() || g.TypedCheat() != call.Text(0)) return false;
-        g.ClearTypedCheat();
+        const std::string code = call.Text(0);
+        const std::string typed = g.TypedKeys();
+        if (code.empty() || typed.size() < code.size() ||
+            !std::equal(code.rbegin(), code.rend(), typed.begin()))
+            return false;
+        g.ClearTypedKeys();
         return true;
     });
 

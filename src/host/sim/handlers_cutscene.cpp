@@ -1,5 +1,6 @@
-// Cutscenes as far as a request goes: the name given before loading and the
-// load request.
+// Cutscene requests: the name given before loading and the load request,
+// which the game loads where the world takes cutscenes.
+#include "host/sim/effects_world.h"
 #include "host/sim/game.h"
 #include "host/sim/handler_groups.h"
 #include "host/sim/misc_world.h"
@@ -14,9 +15,13 @@ void RegisterCutsceneHandlers(Game& game) {
         CurrentMiscWorld().cutsceneName = call.Text(0);
         return true;
     });
-    // load cutscene: name
-    game.SetScriptHandler(0x02E4, [](Game&, ScriptCall& call) {
-        CurrentMiscWorld().cutsceneLoading = call.Text(0);
+    // load cutscene: name; where the game takes cutscenes, a named one is
+    // loaded after its loading frames (a new request replaces the last)
+    game.SetScriptHandler(0x02E4, [](Game& g, ScriptCall& call) {
+        const std::string name = call.Text(0);
+        CurrentMiscWorld().cutsceneLoading = name;
+        EffectsWorld& w = Effects();
+        w.cutsceneLoadsAtFrame = w.cutsceneLoadFrames >= 0 && !name.empty() ? g.FrameNumber() + w.cutsceneLoadFrames : -1;
         return true;
     });
 }

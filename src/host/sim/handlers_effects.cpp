@@ -24,18 +24,33 @@ std::int32_t PlayerNumber(ScriptCall& call, std::size_t i) {
 
 void RegisterCutsceneHandlers(Game& game) {
     // cutscene loaded?
-    game.SetScriptHandler(0x06B9, [](Game&, ScriptCall&) { return Effects().cutsceneLoaded; });
+    game.SetScriptHandler(0x06B9, [](Game& g, ScriptCall&) {
+        EffectsWorld& w = Effects();
+        if (w.cutsceneLoadsAtFrame >= 0 && g.FrameNumber() >= w.cutsceneLoadsAtFrame) {
+            w.cutsceneLoaded = true;
+            w.cutsceneLoadsAtFrame = -1;
+        }
+        return w.cutsceneLoaded;
+    });
     // start the loaded cutscene
-    game.SetScriptHandler(0x02E7, [](Game&, ScriptCall&) {
+    game.SetScriptHandler(0x02E7, [](Game& g, ScriptCall&) {
         EffectsWorld& w = Effects();
         if (!w.cutsceneLoaded) throw GameFault("script command 0x02E7 without a loaded cutscene");
         w.cutsceneLoaded = false;
         w.cutsceneRunning = true;
         w.cutsceneFinished = false;
+        w.cutsceneEndsAtFrame = w.cutscenePlayFrames >= 0 ? g.FrameNumber() + w.cutscenePlayFrames : -1;
         return true;
     });
     // cutscene finished?
-    game.SetScriptHandler(0x02E9, [](Game&, ScriptCall&) { return Effects().cutsceneFinished; });
+    game.SetScriptHandler(0x02E9, [](Game& g, ScriptCall&) {
+        EffectsWorld& w = Effects();
+        if (w.cutsceneRunning && w.cutsceneEndsAtFrame >= 0 && g.FrameNumber() >= w.cutsceneEndsAtFrame) {
+            w.cutsceneFinished = true;
+            w.cutsceneEndsAtFrame = -1;
+        }
+        return w.cutsceneFinished;
+    });
     // clear the cutscene
     game.SetScriptHandler(0x02EA, [](Game&, ScriptCall&) {
         EffectsWorld& w = Effects();

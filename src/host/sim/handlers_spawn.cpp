@@ -60,9 +60,7 @@ void RegisterSpawnHandlers(Game& game) {
         const GameAddr vehicle = RequireVehicle(g, call, 1);
         const int seat = call.Int(2);
         if (seat < 0 || seat >= kPassengerSeats) throw GameFault("passenger seat " + std::to_string(seat));
-        g.TakePedOutOfVehicle(ped);
-        g.Mem().Set<GameAddr>(ped + ped::kVehicle, vehicle);
-        g.SetPosition(ped, g.Position(vehicle));
+        g.PutPedIntoPassengerSeat(ped, vehicle, static_cast<std::uint32_t>(seat));
         return true;
     });
     // ped exists?: ped
