@@ -36,7 +36,7 @@
 #include "host/records/game_globals.h"
 #include "host/sim/effects_world.h"
 #include "host/sim/game.h"
-#include "host/sim/plugin_view.h"
+#include "plugin/plugin_view.h"
 #include "scenario.h"
 
 namespace {

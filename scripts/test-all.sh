@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
+# Every include in src/ points down the layout.
+sh .ci/check-includes.sh
+
 # The README's release command: configures and builds the win32 preset and
 # packs the release zip (both stripped plug-ins, the sample settings and the
 # guide page).
