@@ -1,11 +1,13 @@
 #!/bin/sh
 # Checks the two Windows plug-in libraries: 32-bit, no exported function, no
 # mingw runtime DLL among their imports, d3dx9_43.dll imported by Orvex.asi
-# and by OrvexHostFont.asi not, and neither larger than 1 MiB. Each is about
-# 910 KiB, of which the object catalogue takes some 290 and the static C and
-# C++ run time about as much; a library that grows past the limit has most
+# and by OrvexHostFont.asi not, and neither larger than 600 KiB. Each is about
+# 576 KiB, of which the static C and C++ run time takes some 200 and the
+# packed object catalogue 80; a library that grows past the limit has most
 # likely pulled in more of the C++ library: the iostreams and locales add
-# some 800 KiB, std::filesystem 100 and the floating-point std::to_chars 180.
+# some 800 KiB, std::filesystem 100, the floating-point std::to_chars 180,
+# std::from_chars 40 and the default terminate handler, with its demangler,
+# 45.
 #
 # Usage: .ci/check-asi.sh [build directory]   (default: build/win32)
 set -u
@@ -13,7 +15,7 @@ set -u
 build_dir=${1:-build/win32}
 objdump=${OBJDUMP:-i686-w64-mingw32-objdump}
 failures=0
-max_bytes=$((1024 * 1024))
+max_bytes=$((600 * 1024))
 
 fail() {
     echo "check-asi: $1" >&2

@@ -1,7 +1,10 @@
 # Windows: the two plug-in libraries for the 32-bit game.
 file(GLOB ORVEX_WIN32_SOURCES CONFIGURE_DEPENDS src/host/win32/*.cpp)
 set(ORVEX_WIN32_FONT_SOURCE ${CMAKE_SOURCE_DIR}/src/host/win32/d3d_menu_font.cpp)
-list(REMOVE_ITEM ORVEX_WIN32_SOURCES ${ORVEX_WIN32_FONT_SOURCE})
+# Linked into each library as an object, so that its definition wins over
+# the run time's own (see the file).
+set(ORVEX_WIN32_TERMINATE_SOURCE ${CMAKE_SOURCE_DIR}/src/host/win32/terminate_handler.cpp)
+list(REMOVE_ITEM ORVEX_WIN32_SOURCES ${ORVEX_WIN32_FONT_SOURCE} ${ORVEX_WIN32_TERMINATE_SOURCE})
 add_library(orvex_win32 STATIC ${ORVEX_WIN32_SOURCES})
 target_include_directories(orvex_win32 PUBLIC src)
 
@@ -10,19 +13,22 @@ target_include_directories(orvex_win32 PUBLIC src)
 target_compile_definitions(orvex_shared PUBLIC __USE_MINGW_ANSI_STDIO=1)
 target_compile_definitions(orvex_win32 PUBLIC __USE_MINGW_ANSI_STDIO=1)
 
-# Release libraries are optimised for size, stripped, and unused sections are
-# dropped.
+# Release libraries are optimised for size, stripped, and unused functions
+# are dropped. Data stays in the common sections: with -fdata-sections this
+# compiler gives each zero-filled global a data section of its own, stored
+# in the file, where .bss takes no room.
 string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 set(ORVEX_ASI_LINK_OPTIONS -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols -Wl,--gc-sections
     $<$<CONFIG:Release>:-s>)
-target_compile_options(orvex_shared PRIVATE -ffunction-sections -fdata-sections)
-target_compile_options(orvex_win32 PRIVATE -ffunction-sections -fdata-sections)
+target_compile_options(orvex_shared PRIVATE -ffunction-sections)
+target_compile_options(orvex_win32 PRIVATE -ffunction-sections)
 
-add_library(Orvex MODULE ${ORVEX_LIBRARY_ENTRY} ${ORVEX_DIRECT3D_SOURCES} ${ORVEX_WIN32_FONT_SOURCE})
+add_library(Orvex MODULE ${ORVEX_LIBRARY_ENTRY} ${ORVEX_WIN32_TERMINATE_SOURCE} ${ORVEX_DIRECT3D_SOURCES}
+    ${ORVEX_WIN32_FONT_SOURCE})
 target_link_libraries(Orvex PRIVATE orvex_shared orvex_win32 d3dx9_43)
 target_link_options(Orvex PRIVATE ${ORVEX_ASI_LINK_OPTIONS})
 
-add_library(OrvexHostFont MODULE ${ORVEX_LIBRARY_ENTRY} ${ORVEX_HOSTFONT_SOURCES})
+add_library(OrvexHostFont MODULE ${ORVEX_LIBRARY_ENTRY} ${ORVEX_WIN32_TERMINATE_SOURCE} ${ORVEX_HOSTFONT_SOURCES})
 target_link_libraries(OrvexHostFont PRIVATE orvex_shared orvex_win32)
 target_link_options(OrvexHostFont PRIVATE ${ORVEX_ASI_LINK_OPTIONS})
 

@@ -1,6 +1,8 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+# The win32 thread model: the plug-in starts no thread, and the posix model
+# would link its threads library into each library.
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 # SSE2 float arithmetic, as in the 64-bit Linux build, for every target of the
 # cross build (the shared plug-in library included).

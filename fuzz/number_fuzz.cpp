@@ -1,10 +1,14 @@
 // Fuzzes the readers of numbers and colours in the settings files against a
 // plain reference: the same value, or none, for any text, with no undefined
-// behaviour on the way.
+// behaviour on the way. The float readers are held to the standard library's
+// from_chars.
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -69,6 +73,22 @@ std::optional<std::uint32_t> Hexadecimal(const std::string& text) {
     return r.negative ? 0u - value : value;
 }
 
+template <typename Number>
+std::optional<Number> LeadingNumber(const std::string& text) {
+    Number value{};
+    const auto [stop, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// Bit for bit, so that -0 and 0 differ.
+template <typename Number>
+bool Same(std::optional<Number> a, std::optional<Number> b) {
+    if (!a || !b) return !a && !b;
+    return std::memcmp(&*a, &*b, sizeof(Number)) == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -79,5 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Reading r = Read(text, 16);
     const std::uint32_t saturated = !r.digits ? 0u : hex ? *hex : 0xFFFFFFFFu;
     if (ParseSaturatedHexadecimal(text) != saturated) Fail("saturated colour differs", text);
+    const char* const end = text.data() + text.size();
+    if (!Same(ReadLeadingFloat(text.data(), end), LeadingNumber<float>(text))) Fail("float reading differs", text);
+    if (!Same(ReadLeadingDouble(text.data(), end), LeadingNumber<double>(text))) Fail("double reading differs", text);
     return 0;
 }

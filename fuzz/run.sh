@@ -26,7 +26,7 @@ sources_teleports="$root/src/actions/saved_teleports_file.cpp $sources_ini"
 sources_objects="$root/src/actions/objects_table.cpp $sources_number $sources_ini"
 sources_hud="$root/src/actions/hud_colors_file.cpp $sources_number $sources_ini"
 sources_recordings="$root/src/actions/recordings_file.cpp $root/src/state/recorder_state.cpp
-    $root/src/files/ini_stream.cpp $root/src/files/ini_text.cpp $root/src/files/whole_file_writer.cpp $sources_ini"
+    $root/src/files/ini_stream.cpp $root/src/files/ini_text.cpp $root/src/files/whole_file_writer.cpp $sources_number $sources_ini"
 
 # Freed memory stays with the process: on a busy machine, handing it back to
 # the system can stall one input for many seconds and read as a hang.

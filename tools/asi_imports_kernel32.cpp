@@ -92,6 +92,7 @@ const ImportModel kKernel32[] = {
     {"TlsAlloc", 0, [](Process& p) { p.tlsSlots[p.nextTlsSlot] = 0; return p.nextTlsSlot++; }},
     {"TlsGetValue", 4, [](Process& p) { p.lastError = 0; return p.tlsSlots[Arg(p, 0)]; }},
     {"TlsSetValue", 8, [](Process& p) { p.tlsSlots[Arg(p, 0)] = Arg(p, 1); return 1u; }},
+    {"TlsFree", 4, [](Process& p) { return p.tlsSlots.erase(Arg(p, 0)) ? 1u : 0u; }},
     {"InitializeCriticalSection", 4, [](Process& p) {
          const std::vector<std::uint8_t> zero(24, 0);
          p.machine.Write(Arg(p, 0), zero.data(), 24);
@@ -103,6 +104,7 @@ const ImportModel kKernel32[] = {
     {"TryEnterCriticalSection", 4, [](Process&) { return 1u; }},
     {"CreateEventA", 16, [](Process& p) { return p.NewHandle(); }},
     {"CreateSemaphoreA", 16, [](Process& p) { return p.NewHandle(); }},
+    {"CreateSemaphoreW", 16, [](Process& p) { return p.NewHandle(); }},
     {"SetEvent", 4, [](Process&) { return 1u; }},
     {"ResetEvent", 4, [](Process&) { return 1u; }},
     {"ReleaseSemaphore", 12, [](Process&) { return 1u; }},

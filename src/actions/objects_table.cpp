@@ -1,7 +1,5 @@
 #include "actions/objects_table.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <iterator>
 
@@ -42,10 +40,7 @@ std::optional<float> ParseFiniteFloat(const std::string& text) {
         ++i;
         if (i < text.size() && text[i] == '-') return std::nullopt;
     }
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return ReadLeadingFloat(text.data() + i, text.data() + text.size());
 }
 
 // Reads a run of float keys from the current section; false when any of them

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/ini_stream.h"
+#include "files/number_text.h"
 #include "host/paths.h"
 #include "state/recorder_state.h"
 
@@ -160,11 +161,9 @@ std::optional<float> LeadingFloat(std::string_view text) {
         }
     }
     if (i + 1 < text.size() && text[i] == '+' && text[i + 1] != '-') ++i;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value,
-                                              std::chars_format::general);
-    if (error != std::errc()) return std::nullopt;
-    const float narrow = static_cast<float>(value);
+    const std::optional<double> value = ReadLeadingDouble(text.data() + i, text.data() + text.size());
+    if (!value) return std::nullopt;
+    const float narrow = static_cast<float>(*value);
     if (!std::isfinite(narrow)) return std::nullopt;
     return narrow;
 }

@@ -1,20 +1,35 @@
 #include "catalogues/animations.h"
 
-#include <iterator>
-
 #include "catalogues/catalogue_lookup.h"
+#include "catalogues/packed_names.h"
 
 namespace {
 
-constexpr const char* kAnimationNames[] = {
+// Stored packed: neighbours share most of their start.
+constexpr char kPackedNames[] =
 #include "catalogues/animation_names.inc"
-};
-static_assert(std::size(kAnimationNames) == 1741);
+    ;
+constexpr PackedNamesSize kSize = MeasurePackedNames(kPackedNames);
+static_assert(kSize.names == 1741);
+
+char g_nameText[kSize.characters];
+const char* g_names[kSize.names];
+bool g_unpacked = false;
+
+void Unpack() {
+    UnpackNames(kPackedNames, g_nameText, g_names, kSize.names);
+    g_unpacked = true;
+}
+
+// Unpacked while the library loads, so that no frame pays for it.
+const bool g_unpackedAtLoad = (Unpack(), true);
 
 constexpr const char* kFallback = "NOANIM";
 
 }  // namespace
 
 const char* AnimationName(std::int32_t position) {
-    return EntryOrFallback(kAnimationNames, kFallback, position);
+    // A name asked for before this file's own start-up code ran.
+    if (!g_unpacked) Unpack();
+    return EntryOrFallback(g_names, kFallback, position);
 }

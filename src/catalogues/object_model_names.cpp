@@ -1,17 +1,30 @@
 #include "catalogues/object_models.h"
 
-#include <iterator>
-
 #include "catalogues/catalogue_lookup.h"
+#include "catalogues/packed_names.h"
 
 namespace {
 
 // In the catalogue's own order, shared with the model numbers; not the order
-// of a plain character comparison, so it must never be re-sorted.
-constexpr const char* kObjectModelNames[] = {
+// of a plain character comparison, so it must never be re-sorted. Neighbours
+// share most of their start, so the list is stored packed.
+constexpr char kPackedNames[] =
 #include "catalogues/object_model_names.inc"
-};
-static_assert(std::size(kObjectModelNames) == 14535);
+    ;
+constexpr PackedNamesSize kSize = MeasurePackedNames(kPackedNames);
+static_assert(kSize.names == 14535);
+
+char g_nameText[kSize.characters];
+const char* g_names[kSize.names];
+bool g_unpacked = false;
+
+void Unpack() {
+    UnpackNames(kPackedNames, g_nameText, g_names, kSize.names);
+    g_unpacked = true;
+}
+
+// Unpacked while the library loads, so that no frame pays for it.
+const bool g_unpackedAtLoad = (Unpack(), true);
 
 // Not an entry: the list spells it "Admiral".
 constexpr const char* kFallback = "ADMIRAL";
@@ -19,5 +32,7 @@ constexpr const char* kFallback = "ADMIRAL";
 }  // namespace
 
 const char* ObjectModelName(std::int32_t position) {
-    return EntryWithCopies<-8, 14542>(kObjectModelNames, kFallback, position);
+    // A name asked for before this file's own start-up code ran.
+    if (!g_unpacked) Unpack();
+    return EntryWithCopies<-8, 14542>(g_names, kFallback, position);
 }

@@ -1,5 +1,8 @@
 #include "files/number_text.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -44,7 +47,67 @@ HexReading ReadHexadecimal(const std::string& text) {
     return {HexReading::Status::Ok, number};
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the decimal number at first ends (first itself when none starts
+// there), and whether a digit of it before the exponent is not zero.
+struct DecimalSpan {
+    const char* stop;
+    bool nonZeroDigit;
+};
+
+DecimalSpan FindDecimal(const char* first, const char* last) {
+    const char* at = first;
+    if (at != last && *at == '-') ++at;
+    bool digits = false;
+    bool nonZero = false;
+    for (; at != last && IsDigit(*at); ++at) {
+        digits = true;
+        nonZero = nonZero || *at != '0';
+    }
+    if (at != last && *at == '.') {
+        for (++at; at != last && IsDigit(*at); ++at) {
+            digits = true;
+            nonZero = nonZero || *at != '0';
+        }
+    }
+    if (!digits) return {first, false};
+    if (at != last && (*at == 'e' || *at == 'E')) {
+        const char* exponent = at + 1;
+        if (exponent != last && (*exponent == '+' || *exponent == '-')) ++exponent;
+        if (exponent != last && IsDigit(*exponent)) {
+            while (exponent != last && IsDigit(*exponent)) ++exponent;
+            at = exponent;
+        }
+    }
+    return {at, nonZero};
+}
+
+// The C library's correctly rounded conversion reads a copy holding just the
+// number, so that nothing after it (and no hexadecimal, "inf" or "nan" form)
+// is read.
+template <typename Number, Number (*Convert)(const char*, char**)>
+std::optional<Number> ReadLeading(const char* first, const char* last) {
+    const DecimalSpan span = FindDecimal(first, last);
+    if (span.stop == first) return std::nullopt;
+    const std::string number(first, span.stop);
+    const Number value = Convert(number.c_str(), nullptr);
+    if (!std::isfinite(value) || (value == 0 && span.nonZeroDigit)) return std::nullopt;
+    return value;
+}
+
+float ConvertFloat(const char* text, char** end) { return std::strtof(text, end); }
+double ConvertDouble(const char* text, char** end) { return std::strtod(text, end); }
+
 }  // namespace
+
+std::optional<float> ReadLeadingFloat(const char* first, const char* last) {
+    return ReadLeading<float, ConvertFloat>(first, last);
+}
+
+std::optional<double> ReadLeadingDouble(const char* first, const char* last) {
+    return ReadLeading<double, ConvertDouble>(first, last);
+}
 
 std::optional<std::int32_t> ParseDecimal(const std::string& text) {
     std::size_t i = 0;

@@ -17,3 +17,13 @@ std::optional<std::uint32_t> ParseHexadecimal(const std::string& text);
 // The hexadecimal reading where no digit gives 0 and a number above
 // 0xFFFFFFFF gives 0xFFFFFFFF.
 std::uint32_t ParseSaturatedHexadecimal(const std::string& text);
+
+// The decimal number at the start of first to last: an optional "-", digits
+// with an optional point among or after them (at least one digit), and an
+// optional exponent ("e" or "E", an optional sign, digits) that counts only
+// when complete. What follows the number is not read. The value is the
+// nearest float (or double). None where no number starts there, and where
+// the number lies beyond the type's range: it would round to an infinity, or
+// to zero though a digit is not zero. Only finite values come out.
+std::optional<float> ReadLeadingFloat(const char* first, const char* last);
+std::optional<double> ReadLeadingDouble(const char* first, const char* last);

@@ -1,11 +1,10 @@
 // The game-font build's two font keys: the scale of the menu text and the
 // game font's style, both taken as the file gives them.
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
 
 #include "files/ini_file.h"
+#include "files/number_text.h"
 #include "plugin/load_settings.h"
 #include "state/settings.h"
 
@@ -24,10 +23,7 @@ std::optional<float> ParseFloat(const std::string& text) {
         ++at;
         if (at != end && *at == '-') return std::nullopt;
     }
-    float value = 0.0f;
-    const auto [stop, error] = std::from_chars(at, end, value, std::chars_format::general);
-    if (error != std::errc{} || stop == at || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return ReadLeadingFloat(at, end);
 }
 
 }  // namespace

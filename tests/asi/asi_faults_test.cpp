@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(AsiFaultsTest, AnImportWithoutAModelEndsTheRunNamingIt) {
-    for (const char* name : {"GetThreadContext", "SuspendThread", "RaiseException"}) {
+    // Imported by the run time's start-up code, never called in a run.
+    for (const char* name : {"LoadLibraryA", "LoadLibraryW", "FreeLibrary"}) {
         const auto import = std::find_if(library->Imports().begin(), library->Imports().end(),
                                          [name](const asi::PeImport& i) { return i.name == name; });
         ASSERT_NE(import, library->Imports().end()) << name;
