@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/ini_file.h"
+#include "files/ini_text.h"
 #include "files/number_text.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr const char* kSectionPrefix = "Color";
 constexpr const char* kChannelKeys[game::kHudColorSize] = {"r", "g", "b", "a"};
 
-std::string SectionName(std::int32_t entry) { return kSectionPrefix + std::to_string(entry); }
+std::string SectionName(std::int32_t entry) { return ini::NumberedSectionName(kSectionPrefix, entry); }
 
 std::size_t ByteOf(std::int32_t entry, std::uint32_t channel) {
     return static_cast<std::size_t>(entry) * game::kHudColorSize + channel;

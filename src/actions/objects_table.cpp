@@ -28,27 +28,12 @@ constexpr FloatKey kObjectFloats[kObjectFloatCount] = {
 };
 constexpr FloatKey kPlayerFloats[] = {{"x", "0.0"}, {"y", "0.0"}, {"z", "0.0"}};
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The leading decimal number of a value (blanks and a plus sign before it
-// are allowed; what follows it is ignored). None without a number, and none
-// for "nan", "inf" and numbers beyond a float's range.
-std::optional<float> ParseFiniteFloat(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    if (i < text.size() && text[i] == '+') {
-        ++i;
-        if (i < text.size() && text[i] == '-') return std::nullopt;
-    }
-    return ReadLeadingFloat(text.data() + i, text.data() + text.size());
-}
-
 // Reads a run of float keys from the current section; false when any of them
 // is not a finite number.
 template <std::size_t Count>
 bool ReadFloats(const IniFile& ini, const FloatKey (&keys)[Count], float (&values)[Count]) {
     for (std::size_t i = 0; i < Count; ++i) {
-        const auto value = ParseFiniteFloat(ini.Get(keys[i].key, keys[i].defaultText));
+        const auto value = ParseFloat(ini.Get(keys[i].key, keys[i].defaultText));
         if (!value) return false;
         values[i] = *value;
     }

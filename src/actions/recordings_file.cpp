@@ -103,11 +103,11 @@ int SlotOfSection(std::string_view name) {
     return slot < kRecSlotCount ? slot : -1;
 }
 
-std::string SectionName(int slot) { return std::string(kSectionPrefix) + std::to_string(slot); }
+std::string SectionName(int slot) { return ini::NumberedSectionName(kSectionPrefix, slot); }
 
 // --- reading values: a leading decimal number, whatever follows it ---
 
-bool IsBlank(char c) { return ini::IsBlank(c); }
+using ini::IsBlank;
 
 // Leading blanks, a sign and digits; saturated far beyond any count or model.
 std::optional<std::int64_t> LeadingInteger(std::string_view text) {

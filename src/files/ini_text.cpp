@@ -15,6 +15,10 @@ std::string_view SectionName(std::string_view line) {
 
 }  // namespace
 
+std::string NumberedSectionName(std::string_view prefix, int number) {
+    return std::string(prefix) + std::to_string(number);
+}
+
 std::string_view LineText(std::string_view raw, bool endedInLineFeed, bool firstLine) {
     if (endedInLineFeed && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     if (firstLine && raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());

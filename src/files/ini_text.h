@@ -2,6 +2,7 @@
 // streamed reading and writing of files too large to hold: what a line is,
 // what kind of line it is, and how a key line is written.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "files/whole_file_writer.h"
@@ -38,6 +39,10 @@ ParsedLine ParseLine(std::string_view line);
 constexpr bool NeedsLeadingBlank(std::string_view key) {
     return key.empty() || key.front() == '[' || key.front() == '#' || key.starts_with("//");
 }
+
+// The name of a numbered section: the prefix and the number in decimal
+// ("Car" and 3 make "Car3").
+std::string NumberedSectionName(std::string_view prefix, int number);
 
 // The two lines the plug-in writes: a section header and a key line.
 inline void PutSectionLine(WholeFileWriter& out, std::string_view name) { PutText(out, "[", name, "]", kLineEnd); }

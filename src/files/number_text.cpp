@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "files/ini_text.h"
+
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+using ini::IsBlank;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -134,3 +136,14 @@ std::optional<std::uint32_t> ParseHexadecimal(const std::string& text) {
 }
 
 std::uint32_t ParseSaturatedHexadecimal(const std::string& text) { return ReadHexadecimal(text).value; }
+
+std::optional<float> ParseFloat(const std::string& text) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && IsBlank(*at)) ++at;
+    if (at != end && *at == '+') {
+        ++at;
+        if (at != end && *at == '-') return std::nullopt;
+    }
+    return ReadLeadingFloat(at, end);
+}

@@ -27,3 +27,8 @@ std::uint32_t ParseSaturatedHexadecimal(const std::string& text);
 // to zero though a digit is not zero. Only finite values come out.
 std::optional<float> ReadLeadingFloat(const char* first, const char* last);
 std::optional<double> ReadLeadingDouble(const char* first, const char* last);
+
+// Decimal reading of a float value: leading blanks, an optional plus sign,
+// then the leading number as above, the rest ignored. No number, "+-", a
+// number out of the float's range, an infinity or NaN: none.
+std::optional<float> ParseFloat(const std::string& text);
