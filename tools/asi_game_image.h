@@ -56,6 +56,7 @@ public:
     const int& ChainForeignHook(const GameSite& site);
 
     void SetRoutine(std::uint32_t address, Routine routine) { routines_[address] = std::move(routine); }
+    bool HasRoutine(std::uint32_t address) const { return routines_.count(address) != 0; }
 
 private:
     void OnGameCode(Machine& machine, std::uint32_t address);
@@ -71,13 +72,14 @@ private:
     std::vector<std::unique_ptr<int>> foreignRuns_;
 };
 
-// The game routines the plug-in calls, served by the simulated game's
-// routine handlers with the arguments read by each routine's calling
-// convention (entity methods included).
+// The game routines the plug-in calls (the game font's and the entity
+// methods included), served by the simulated game's routine handlers with the
+// arguments read by each routine's calling convention.
 void ServeRoutineHandlers(Process& process, GameImage& image);
+// Whether code at a game routine's address (or an entity method's key) runs
+// a served routine.
+bool ServesRoutine(Process& process, GameImage& image, GameAddr address);
 // The script interpreter's routines and the entity handle conversions.
 void ServeScriptInterpreter(Process& process, GameImage& image);
-// The game's font routines, whose prints land in the screen log.
-void ServeGameFont(Process& process, GameImage& image);
 
 }  // namespace asi

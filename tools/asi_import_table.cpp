@@ -22,6 +22,11 @@ const ImportModel* FindImportModel(const std::string& name) {
     return found == Models().end() ? nullptr : found->second;
 }
 
+bool ServesImport(const std::string& name) {
+    // _initterm is code of the emulation's own.
+    return FindImportModel(name) || IsImportedDataName(name) || name == "_initterm";
+}
+
 void Process::SetErrno(int value) {
     if (!errnoCell) errnoCell = machine.Allocate(4);
     machine.Set32(errnoCell, static_cast<std::uint32_t>(value));

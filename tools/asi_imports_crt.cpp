@@ -1,5 +1,6 @@
 // The C run time's functions the library calls: memory, strings, locale and
 // the few error exits (which end the run, naming themselves).
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -39,13 +40,24 @@ std::uint32_t CachedText(Process& p, const char* key, const char* text) {
     return cell;
 }
 
+// A heap block, or 0 (with errno ENOMEM) while allocations are refused.
+std::uint32_t Allocate(Process& p, std::uint32_t size) {
+    if (p.allocationsToRefuse > 0) {
+        --p.allocationsToRefuse;
+        p.SetErrno(ENOMEM);
+        return 0;
+    }
+    return p.machine.Allocate(size);
+}
+
 const ImportModel kCrt[] = {
-    {"malloc", 0, [](Process& p) { return p.machine.Allocate(Arg(p, 0)); }},
-    {"calloc", 0, [](Process& p) { return p.machine.Allocate(Arg(p, 0) * Arg(p, 1)); }},
+    {"malloc", 0, [](Process& p) { return Allocate(p, Arg(p, 0)); }},
+    {"calloc", 0, [](Process& p) { return Allocate(p, Arg(p, 0) * Arg(p, 1)); }},
     {"free", 0, [](Process& p) { p.machine.Free(Arg(p, 0)); return 0u; }},
     {"realloc", 0, [](Process& p) {
          const std::uint32_t old = Arg(p, 0), size = Arg(p, 1);
-         const std::uint32_t block = p.machine.Allocate(size);
+         const std::uint32_t block = Allocate(p, size);
+         if (!block) return 0u;
          if (old) {
              const std::uint32_t keep = std::min(p.machine.BlockSize(old), size);
              const auto bytes = Bytes(p, old, keep);
@@ -118,6 +130,21 @@ const ImportModel kCrt[] = {
          }
          return lconv;
      }},
+    // The simulated process's own generator, the one the Linux build of the
+    // plug-in draws from: both builds see the same numbers in a run.
+    {"rand", 0, [](Process&) { return static_cast<std::uint32_t>(std::rand() & 0x7FFF); }},
+    {"_ultoa", 0, [](Process& p) {
+         const std::uint32_t radix = Arg(p, 2);
+         if (radix < 2 || radix > 36) throw AsiFault("_ultoa with radix " + std::to_string(radix));
+         std::uint32_t value = Arg(p, 0);
+         std::string digits;
+         do {
+             digits.insert(digits.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[value % radix]);
+             value /= radix;
+         } while (value);
+         p.machine.Write(Arg(p, 1), digits.c_str(), static_cast<std::uint32_t>(digits.size() + 1));
+         return Arg(p, 1);
+     }},
     {"abort", 0, [](Process& p) { return Exit(p, "abort"); }},
     {"exit", 0, [](Process& p) { return Exit(p, "exit"); }},
     {"_amsg_exit", 0, [](Process& p) { return Exit(p, "_amsg_exit"); }},
@@ -126,6 +153,8 @@ const ImportModel kCrt[] = {
 const ImportTableRegistration kCrtTable(kCrt, sizeof kCrt / sizeof kCrt[0]);
 
 }  // namespace
+
+bool IsImportedDataName(const std::string& name) { return name == "_iob" || name == "__mb_cur_max"; }
 
 std::uint32_t ImportedData(Process& process, const std::string& name, bool& isData) {
     isData = true;

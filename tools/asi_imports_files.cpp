@@ -1,7 +1,10 @@
-// The C run time's file functions, on the host's files in the simulated game's
-// directory. The library's FILE is a small record of its own; the host's
-// stream stands behind it.
+// The C run time's and Windows' file functions, on the host's files in the
+// simulated game's directory. The library's FILE is a small record of its
+// own, holding its descriptor; the host's stream stands behind it. Files keep
+// Windows' attributes: a read-only file cannot be opened for writing,
+// replaced or deleted.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,17 +28,55 @@ std::FILE* HostFile(Process& p, std::uint32_t file) {
     return found->second;
 }
 
+constexpr std::uint32_t kInvalid = 0xFFFFFFFF;
+constexpr std::uint32_t kReadOnly = 0x01;
+constexpr std::uint32_t kDirectory = 0x10;
+constexpr std::uint32_t kNormalAttributes = 0x80;
+constexpr std::uint32_t kErrorFileNotFound = 2;
+constexpr std::uint32_t kErrorAccessDenied = 5;
+
+std::string PathArg(Process& p, int i) { return GameFilePath(p, p.machine.ReadText(Arg(p, i))); }
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+// The attributes the library gave a file; a file it never marked has none.
+std::uint32_t AttributesOf(Process& p, const std::string& path) {
+    auto found = p.fileAttributes.find(path);
+    return found == p.fileAttributes.end() ? 0 : found->second;
+}
+
+bool ReadOnly(Process& p, const std::string& path) { return (AttributesOf(p, path) & kReadOnly) != 0; }
+
+// A new FILE record for a host stream, with a descriptor of its own.
+std::uint32_t NewFileRecord(Process& p, std::FILE* host, std::uint32_t descriptor) {
+    const std::uint32_t file = p.machine.Allocate(kFileRecordSize);
+    p.machine.Set32(file, descriptor);
+    p.files[file] = host;
+    p.handleFiles[descriptor] = host;
+    return file;
+}
+
 std::uint32_t Open(Process& p) {
-    const std::string name = p.machine.ReadText(Arg(p, 0));
+    const std::string path = PathArg(p, 0);
     const std::string mode = p.machine.ReadText(Arg(p, 1));
-    std::FILE* host = std::fopen(GameFilePath(p, name).c_str(), mode.c_str());
+    if (mode.find_first_of("wa+") != std::string::npos && ReadOnly(p, path)) {
+        p.SetErrno(EACCES);
+        return 0;
+    }
+    std::FILE* host = std::fopen(path.c_str(), mode.c_str());
     if (!host) {
         p.SetErrno(errno);
         return 0;
     }
-    const std::uint32_t file = p.machine.Allocate(kFileRecordSize);
-    p.files[file] = host;
-    return file;
+    return NewFileRecord(p, host, p.NewHandle());
+}
+
+std::FILE* DescriptorFile(Process& p, std::uint32_t descriptor) {
+    auto found = p.handleFiles.find(descriptor);
+    return found == p.handleFiles.end() ? nullptr : found->second;
 }
 
 std::uint32_t Read(Process& p) {
@@ -70,9 +111,6 @@ std::uint32_t Close(Process& p) {
     return static_cast<std::uint32_t>(result);
 }
 
-constexpr std::uint32_t kInvalid = 0xFFFFFFFF;
-constexpr std::uint32_t kNormalAttributes = 0x80;
-
 // A file made by CreateFileA (always a new one here): its handle, its C run
 // time descriptor and its FILE all stand for the same host stream.
 std::uint32_t CreateNew(Process& p) {
@@ -86,12 +124,97 @@ std::uint32_t CreateNew(Process& p) {
 }
 
 std::uint32_t FileOfDescriptor(Process& p) {
-    auto found = p.handleFiles.find(Arg(p, 0));
-    if (found == p.handleFiles.end()) return 0;
-    const std::uint32_t file = p.machine.Allocate(kFileRecordSize);
-    p.machine.Set32(file, Arg(p, 0));
-    p.files[file] = found->second;
-    return file;
+    std::FILE* host = DescriptorFile(p, Arg(p, 0));
+    return host ? NewFileRecord(p, host, Arg(p, 0)) : 0;
+}
+
+// A position as the C run time keeps it: 64 bits.
+std::uint32_t GetPosition(Process& p) {
+    const long at = std::ftell(HostFile(p, Arg(p, 0)));
+    if (at < 0) {
+        p.SetErrno(errno);
+        return kInvalid;
+    }
+    const std::uint64_t position = static_cast<std::uint64_t>(at);
+    p.machine.Write(Arg(p, 1), &position, 8);
+    return 0;
+}
+
+std::uint32_t SetPosition(Process& p) {
+    std::uint64_t position = 0;
+    p.machine.Read(Arg(p, 1), &position, 8);
+    return std::fseek(HostFile(p, Arg(p, 0)), static_cast<long>(position), SEEK_SET) == 0 ? 0 : kInvalid;
+}
+
+std::uint32_t FileAttributes(Process& p) {
+    const std::string path = PathArg(p, 0);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return kDirectory | AttributesOf(p, path);
+    if (!Exists(path)) {
+        p.lastError = kErrorFileNotFound;
+        return kInvalid;
+    }
+    const std::uint32_t attributes = AttributesOf(p, path);
+    return attributes ? attributes : kNormalAttributes;
+}
+
+std::uint32_t SetFileAttributes(Process& p) {
+    const std::string path = PathArg(p, 0);
+    if (!Exists(path)) {
+        p.lastError = kErrorFileNotFound;
+        return 0;
+    }
+    const std::uint32_t attributes = Arg(p, 1) & ~kNormalAttributes;
+    if (attributes) p.fileAttributes[path] = attributes;
+    else p.fileAttributes.erase(path);
+    return 1;
+}
+
+std::uint32_t DeleteFile(Process& p) {
+    const std::string path = PathArg(p, 0);
+    if (ReadOnly(p, path)) {
+        p.lastError = kErrorAccessDenied;
+        return 0;
+    }
+    if (std::remove(path.c_str()) != 0) {
+        p.lastError = kErrorFileNotFound;
+        return 0;
+    }
+    p.fileAttributes.erase(path);
+    return 1;
+}
+
+// MoveFileExA(from, to, flags): the file takes its attributes along; a
+// read-only file in the way is not replaced.
+std::uint32_t MoveFile(Process& p) {
+    const std::string from = PathArg(p, 0), to = PathArg(p, 1);
+    if (ReadOnly(p, to) && Exists(to)) {
+        p.lastError = kErrorAccessDenied;
+        return 0;
+    }
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (error) {
+        p.lastError = kErrorFileNotFound;
+        return 0;
+    }
+    const std::uint32_t attributes = AttributesOf(p, from);
+    p.fileAttributes.erase(from);
+    if (attributes) p.fileAttributes[to] = attributes;
+    else p.fileAttributes.erase(to);
+    return 1;
+}
+
+std::uint32_t RemoveFile(Process& p) {
+    const std::string path = PathArg(p, 0);
+    if (ReadOnly(p, path)) {
+        p.SetErrno(EACCES);
+        return kInvalid;
+    }
+    const int result = std::remove(path.c_str());
+    if (result) p.SetErrno(errno);
+    else p.fileAttributes.erase(path);
+    return static_cast<std::uint32_t>(result);
 }
 
 const ImportModel kFiles[] = {
@@ -110,25 +233,52 @@ const ImportModel kFiles[] = {
          auto found = p.handleFiles.find(Arg(p, 0));
          return found != p.handleFiles.end() && std::fflush(found->second) == 0 ? 1u : 0u;
      }},
-    {"GetFileAttributesA", 4, [](Process& p) {
-         std::error_code error;
-         return std::filesystem::exists(GameFilePath(p, p.machine.ReadText(Arg(p, 0))), error) ? kNormalAttributes
-                                                                                                 : kInvalid;
-     }},
-    {"SetFileAttributesA", 8, [](Process&) { return 1u; }},
-    {"DeleteFileA", 4, [](Process& p) {
-         return std::remove(GameFilePath(p, p.machine.ReadText(Arg(p, 0))).c_str()) == 0 ? 1u : 0u;
-     }},
+    {"GetFileAttributesA", 4, FileAttributes},
+    {"MoveFileExA", 12, MoveFile},
+    {"SetFileAttributesA", 8, SetFileAttributes},
+    {"DeleteFileA", 4, DeleteFile},
     {"fopen", 0, Open},
     {"fread", 0, Read},
     {"fwrite", 0, Write},
     {"fclose", 0, Close},
     {"ferror", 0, [](Process& p) { return static_cast<std::uint32_t>(std::ferror(HostFile(p, Arg(p, 0)))); }},
     {"fflush", 0, [](Process& p) { return static_cast<std::uint32_t>(std::fflush(HostFile(p, Arg(p, 0)))); }},
-    {"remove", 0, [](Process& p) {
-         const int result = std::remove(GameFilePath(p, p.machine.ReadText(Arg(p, 0))).c_str());
-         if (result) p.SetErrno(errno);
-         return static_cast<std::uint32_t>(result);
+    {"remove", 0, RemoveFile},
+    {"clearerr", 0, [](Process& p) { std::clearerr(HostFile(p, Arg(p, 0))); return 0u; }},
+    {"fgetpos", 0, GetPosition},
+    {"fsetpos", 0, SetPosition},
+    {"_close", 0, [](Process& p) {
+         std::FILE* host = DescriptorFile(p, Arg(p, 0));
+         if (!host) {
+             p.SetErrno(EBADF);
+             return kInvalid;
+         }
+         std::erase_if(p.handleFiles, [host](const auto& entry) { return entry.second == host; });
+         std::erase_if(p.files, [host](const auto& entry) { return entry.second == host; });
+         return std::fclose(host) == 0 ? 0u : kInvalid;
+     }},
+    {"_read", 0, [](Process& p) {
+         std::FILE* host = DescriptorFile(p, Arg(p, 0));
+         if (!host) {
+             p.SetErrno(EBADF);
+             return kInvalid;
+         }
+         std::vector<std::uint8_t> bytes(Arg(p, 2));
+         const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), host);
+         p.machine.Write(Arg(p, 1), bytes.data(), static_cast<std::uint32_t>(got));
+         return static_cast<std::uint32_t>(got);
+     }},
+    {"_filelengthi64", 0, [](Process& p) {
+         std::FILE* host = DescriptorFile(p, Arg(p, 0));
+         struct stat status {};
+         if (!host || std::fflush(host) != 0 || ::fstat(::fileno(host), &status) != 0) {
+             p.SetErrno(EBADF);
+             p.machine.Set(Reg::Edx, kInvalid);
+             return kInvalid;
+         }
+         const auto length = static_cast<std::uint64_t>(status.st_size);
+         p.machine.Set(Reg::Edx, static_cast<std::uint32_t>(length >> 32));
+         return static_cast<std::uint32_t>(length);
      }},
 };
 

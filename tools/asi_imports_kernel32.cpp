@@ -1,6 +1,6 @@
-// The Windows functions the library's run time and the plug-in call: threads
-// and TLS as one thread sees them, module handles, memory protection, and the
-// file move of the safe save, in the game's directory.
+// The Windows functions the library's run time and the plug-in call: TLS and
+// synchronisation as one thread sees them, module handles, memory protection
+// and the instruction cache, and where the game's files lie.
 #include <cstdio>
 #include <filesystem>
 
@@ -17,7 +17,11 @@ constexpr std::uint32_t kThreadId = 1;
 constexpr std::uint32_t kPageExecuteReadWrite = 0x40;
 constexpr std::uint32_t kMemCommit = 0x1000;
 constexpr std::uint32_t kMemImage = 0x1000000;
-constexpr std::uint32_t kErrorFileNotFound = 2;
+constexpr std::uint32_t kErrorAccessDenied = 5;
+constexpr std::uint32_t kErrorModNotFound = 126;
+constexpr std::uint32_t kPage = 0x1000;
+constexpr std::uint64_t kTicksAtStart = 1000000;
+constexpr std::uint64_t kTicksPerFrame = 16;
 constexpr std::uint32_t kWaitObject0 = 0;
 constexpr std::uint64_t kFileTimeNow = 133000000000000000ull;
 
@@ -41,6 +45,13 @@ std::uint32_t ModuleHandle(Process& p, std::uint32_t name, bool wide) {
     }
     p.modulesAsked.push_back(text);
     return p.game.ModuleLoaded(Lower(text)) ? p.NewHandle() | 0x10000000 : 0;
+}
+
+// A module the game has loaded; the simulated game loads no other from disk.
+std::uint32_t LoadedModule(Process& p, std::uint32_t name, bool wide) {
+    const std::uint32_t handle = ModuleHandle(p, name, wide);
+    if (!handle) p.lastError = kErrorModNotFound;
+    return handle;
 }
 
 std::string GamePath(Process& p, const std::string& name) {
@@ -131,9 +142,30 @@ const ImportModel kKernel32[] = {
     {"WideCharToMultiByte", 32, [](Process& p) {
          return Convert(p, Arg(p, 2), static_cast<int>(Arg(p, 3)), Arg(p, 4), static_cast<int>(Arg(p, 5)), false);
      }},
+    {"LoadLibraryA", 4, [](Process& p) { return LoadedModule(p, Arg(p, 0), false); }},
+    {"LoadLibraryW", 4, [](Process& p) { return LoadedModule(p, Arg(p, 0), true); }},
+    {"FreeLibrary", 4, [](Process&) { return 1u; }},
+    {"GetTickCount64", 0, [](Process& p) {
+         const std::uint64_t ticks = kTicksAtStart + kTicksPerFrame * static_cast<std::uint64_t>(p.game.FrameNumber());
+         p.machine.Set(Reg::Edx, static_cast<std::uint32_t>(ticks >> 32));
+         return static_cast<std::uint32_t>(ticks);
+     }},
+    // A range that touches a page the game keeps locked is refused.
     {"VirtualProtect", 16, [](Process& p) {
+         const std::uint32_t begin = Arg(p, 0) & ~(kPage - 1), end = Arg(p, 0) + Arg(p, 1);
+         for (std::uint32_t page = begin; page < end; page += kPage) {
+             if (p.lockedPages.count(page)) {
+                 p.lastError = kErrorAccessDenied;
+                 return 0u;
+             }
+         }
          ++p.protectionChanges;
          if (Arg(p, 3)) p.machine.Set32(Arg(p, 3), kPageExecuteReadWrite);
+         return 1u;
+     }},
+    {"FlushInstructionCache", 12, [](Process& p) {
+         p.codeFlushes.push_back({Arg(p, 1), Arg(p, 2)});
+         p.machine.ForgetCode(Arg(p, 1), Arg(p, 2));
          return 1u;
      }},
     {"VirtualQuery", 12, [](Process& p) {
@@ -142,13 +174,6 @@ const ImportModel kKernel32[] = {
                                         kMemImage};
          p.machine.Write(Arg(p, 1), info, sizeof info);
          return static_cast<std::uint32_t>(sizeof info);
-     }},
-    {"MoveFileExA", 12, [](Process& p) {
-         std::error_code error;
-         std::filesystem::rename(GamePath(p, p.machine.ReadText(Arg(p, 0))), GamePath(p, p.machine.ReadText(Arg(p, 1))),
-                                 error);
-         if (error) p.lastError = kErrorFileNotFound;
-         return error ? 0u : 1u;
      }},
 };
 

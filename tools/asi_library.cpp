@@ -1,6 +1,7 @@
 #include "asi_library.h"
 
 #include "host/records/game_globals.h"
+#include "host/routines.h"
 
 namespace asi {
 
@@ -35,11 +36,15 @@ const std::vector<std::uint8_t> kInitTerm = {
 AsiLibrary::AsiLibrary(sim::Game& game, const std::string& path, std::uint32_t probe)
     : game_(game), pe_(ReadPeFile(path)) {
     machine_ = std::make_unique<Machine>(game.Mem());
+    // The library's stores into the game's memory are its writes, as the
+    // Linux build's host logs them.
+    machine_->ObserveGameWrites([&game](std::uint32_t address, const std::vector<std::uint8_t>& bytes) {
+        game.PluginWrite(address, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    });
     process_ = std::make_unique<Process>(*machine_, game);
     image_ = std::make_unique<GameImage>(*process_, probe);
     ServeRoutineHandlers(*process_, *image_);
     ServeScriptInterpreter(*process_, *image_);
-    ServeGameFont(*process_, *image_);
 }
 
 AsiLibrary::~AsiLibrary() {
@@ -95,18 +100,24 @@ void AsiLibrary::BindImports() {
             }
             target = initTerm;
         } else if (!isData) {
-            target = m.NewStub();
-            const ImportModel* model = FindImportModel(import.name);
-            const std::string name = import.library + "!" + import.name;
-            Process& process = *process_;
-            m.SetHandler(target, [model, name, &process](Machine& machine) {
-                if (!model) throw AsiFault("the library called " + name + ", which the emulator does not serve");
-                ++process.importCalls[model->name];
-                machine.Return(model->serve(process), model->popBytes);
-            });
+            target = ImportStub(*process_, import.library, import.name);
         }
         m.Set32(import.slot, target);
     }
+}
+
+std::uint32_t ImportStub(Process& process, const std::string& library, const std::string& name) {
+    Machine& m = process.machine;
+    const std::uint32_t stub = m.NewStub();
+    const ImportModel* model = FindImportModel(name);
+    const std::string fullName = library + "!" + name;
+    m.SetHandler(stub, [model, fullName, &process](Machine& machine) {
+        if (!model) throw AsiFault("the library called " + fullName + ", which the emulator does not serve");
+        ++process.importCalls[model->name];
+        if (model->leave) model->leave(machine);
+        else machine.Return(model->serve(process), model->popBytes);
+    });
+    return stub;
 }
 
 void AsiLibrary::SetUpTls() {
@@ -147,6 +158,13 @@ void AsiLibrary::SetUpGraphicsDevice() {
     m.Set32(device, methods);
     game_.Mem().Map(game::kDirect3DDevicePtr, 4);
     game_.Mem().Set<std::uint32_t>(game::kDirect3DDevicePtr, device);
+    // The game's routine that gives the device reads the pointer it keeps. It
+    // belongs with the device, as the Direct3D extension library's calls do:
+    // the Linux build's host makes its font without it.
+    sim::Game& game = game_;
+    image_->SetRoutine(host::kGraphicsDeviceRoutine, [&game](Machine& machine) {
+        machine.Return(game.Mem().Get<std::uint32_t>(game::kDirect3DDevicePtr));
+    });
 }
 
 nlohmann::json AsiLibrary::Report() {

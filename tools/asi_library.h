@@ -16,6 +16,10 @@
 
 namespace asi {
 
+// The code an import's slot points to: its model, or a fault naming it where
+// the emulation has none.
+std::uint32_t ImportStub(Process& process, const std::string& library, const std::string& name);
+
 class AsiLibrary {
 public:
     // `probe` is the word the game image holds at 0x401000.

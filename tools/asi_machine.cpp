@@ -38,7 +38,11 @@ int UcReg(Reg reg) {
     case Reg::Eax: return UC_X86_REG_EAX;
     case Reg::Ecx: return UC_X86_REG_ECX;
     case Reg::Edx: return UC_X86_REG_EDX;
+    case Reg::Ebx: return UC_X86_REG_EBX;
     case Reg::Esp: return UC_X86_REG_ESP;
+    case Reg::Ebp: return UC_X86_REG_EBP;
+    case Reg::Esi: return UC_X86_REG_ESI;
+    case Reg::Edi: return UC_X86_REG_EDI;
     case Reg::Eip: return UC_X86_REG_EIP;
     }
     return UC_X86_REG_INVALID;
@@ -79,7 +83,11 @@ Machine::Machine(sim::Memory& gameMemory) : game_(gameMemory) {
 }
 
 Machine::~Machine() {
-    if (uc_) uc_close(uc_);
+    if (!uc_) return;
+    // The engine keeps a record of each code page written while it held
+    // translated code, and frees it only with that code: drop the code first.
+    for (const Range& range : ranges_) uc_ctl_remove_cache(uc_, range.begin, range.end);
+    uc_close(uc_);
 }
 
 void Machine::SetUpSegments() {
@@ -227,14 +235,57 @@ std::uint32_t Machine::NewStub() {
     return address;
 }
 
+void Machine::ForgetCode(std::uint32_t address, std::uint32_t size) {
+    if (size) uc_ctl_remove_cache(uc_, address, std::uint64_t{address} + size);
+}
+
 void Machine::WriteStubCode(std::uint32_t address, const std::vector<std::uint8_t>& code) {
     Write(address, code.data(), static_cast<std::uint32_t>(code.size()));
+}
+
+void Machine::ObserveGameWrites(WriteObserver observer) {
+    writeObserver_ = std::move(observer);
+    uc_hook hook;
+    Check(uc_hook_add(uc_, &hook, UC_HOOK_MEM_WRITE, reinterpret_cast<void*>(&Machine::OnWrite), this, 1, 0),
+          "emulator hook");
+}
+
+void Machine::OnWrite(uc_struct*, int, std::uint64_t address, int size, std::int64_t value, void* self) {
+    auto& machine = *static_cast<Machine*>(self);
+    const auto at = static_cast<std::uint32_t>(address);
+    // The machine's own stack, heap and records are no game memory.
+    if (at >= kStubBase && at < kHeapBase + kHeapSize) return;
+    if (!machine.game_.IsMapped(at, static_cast<std::uint32_t>(size))) return;
+    const std::uint32_t eip = machine.Get(Reg::Eip), ecx = machine.Get(Reg::Ecx);
+    PendingWrite& pending = machine.pendingWrite_;
+    // A store the engine retries after mapping the page in is one store.
+    if (!pending.bytes.empty() && pending.eip == eip && pending.ecx == ecx && pending.lastAt == at) return;
+    pending.lastAt = at;
+    // The next step of a repeated move: same instruction, next address, one
+    // count less.
+    const bool goesOn = !pending.bytes.empty() && pending.eip == eip && ecx + 1 == pending.ecx &&
+                        pending.address + pending.bytes.size() == at;
+    if (!goesOn) {
+        machine.FlushGameWrite();
+        pending.address = at;
+        pending.eip = eip;
+    }
+    pending.ecx = ecx;
+    for (int i = 0; i < size; ++i) pending.bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i)));
+}
+
+void Machine::FlushGameWrite() {
+    if (pendingWrite_.bytes.empty()) return;
+    std::vector<std::uint8_t> bytes;
+    bytes.swap(pendingWrite_.bytes);
+    if (writeObserver_) writeObserver_(pendingWrite_.address, bytes);
 }
 
 void Machine::OnCode(uc_struct*, std::uint64_t address, std::uint32_t, void* self) {
     auto& machine = *static_cast<Machine*>(self);
     const auto at = static_cast<std::uint32_t>(address);
     try {
+        machine.FlushGameWrite();
         if (auto found = machine.handlers_.find(at); found != machine.handlers_.end()) {
             found->second(machine);
             return;
@@ -291,6 +342,21 @@ void Machine::Return(std::uint32_t eax, std::uint32_t popBytes) {
     Set(Reg::Eip, back);
 }
 
+void Machine::ReturnFloat(float value, std::uint32_t popBytes) {
+    // The routine's tail as code: fld dword [cell]; ret popBytes.
+    if (!floatCell_) floatCell_ = NewStub();
+    std::uint32_t& stub = floatReturns_[popBytes];
+    if (!stub) {
+        stub = NewStub();
+        std::vector<std::uint8_t> code = {0xD9, 0x05};
+        for (int i = 0; i < 4; ++i) code.push_back(static_cast<std::uint8_t>(floatCell_ >> (8 * i)));
+        code.insert(code.end(), {0xC2, static_cast<std::uint8_t>(popBytes), static_cast<std::uint8_t>(popBytes >> 8)});
+        WriteStubCode(stub, code);
+    }
+    Write(floatCell_, &value, 4);
+    Set(Reg::Eip, stub);
+}
+
 std::uint32_t Machine::Call(std::uint32_t address, const std::vector<std::uint32_t>& args, std::uint32_t ecx) {
     std::uint32_t esp = kStackBase + kStackSize - 0x100;
     esp -= 4 * static_cast<std::uint32_t>(args.size() + 1);
@@ -302,6 +368,13 @@ std::uint32_t Machine::Call(std::uint32_t address, const std::vector<std::uint32
     uc_reg_write(uc_, UC_X86_REG_EBP, &zero);
     fault_ = nullptr;
     const uc_err err = uc_emu_start(uc_, address, kSentinel, kRunTimeoutUs, 0);
+    if (!fault_) {
+        try {
+            FlushGameWrite();
+        } catch (...) {
+            fault_ = std::current_exception();
+        }
+    }
     if (fault_) std::rethrow_exception(std::exchange(fault_, nullptr));
     const std::uint32_t eip = Get(Reg::Eip);
     if (err != UC_ERR_OK) throw AsiFault(std::string(uc_strerror(err)) + " at " + Where(eip));

@@ -36,7 +36,7 @@ constexpr std::uint32_t kStackSize = 0x100000;
 constexpr std::uint32_t kHeapBase = 0x61000000;
 constexpr std::uint32_t kHeapSize = 0x4000000;
 
-enum class Reg { Eax, Ecx, Edx, Esp, Eip };
+enum class Reg { Eax, Ecx, Edx, Ebx, Esp, Ebp, Esi, Edi, Eip };
 
 class Machine {
 public:
@@ -65,8 +65,11 @@ public:
     void SetHandler(std::uint32_t address, Handler handler);
     // Code run in [begin, end) with no handler of its own goes here.
     void SetRangeHandler(std::uint32_t begin, std::uint32_t end, RangeHandler handler);
+    bool HasHandler(std::uint32_t address) const { return handlers_.count(address) != 0; }
     // A fresh address in the stub region whose code is `ret`.
     std::uint32_t NewStub();
+    // Drops what the engine translated of a code range: it runs anew.
+    void ForgetCode(std::uint32_t address, std::uint32_t size);
     void WriteStubCode(std::uint32_t address, const std::vector<std::uint8_t>& code);
 
     // --- registers and calls ---
@@ -78,11 +81,19 @@ public:
     // Leaves the routine just entered: EAX, then pops the return address and
     // `popBytes` of arguments.
     void Return(std::uint32_t eax, std::uint32_t popBytes = 0);
+    // Leaves with a float result, which x86 routines give on the FPU stack.
+    void ReturnFloat(float value, std::uint32_t popBytes = 0);
     // Runs code from an address until it returns; `ecx` for a method.
     std::uint32_t Call(std::uint32_t address, const std::vector<std::uint32_t>& args, std::uint32_t ecx = 0);
 
     // Stops the run; the fault is thrown from the Call that runs.
     void Fail(std::exception_ptr fault);
+
+    // The library's stores into the game's memory, one per store instruction
+    // (a repeated move counts once, whole): handed to the observer once
+    // complete, before any handler runs and when a call ends.
+    using WriteObserver = std::function<void(std::uint32_t address, const std::vector<std::uint8_t>& bytes)>;
+    void ObserveGameWrites(WriteObserver observer);
 
     // Where the code is (for fault texts): the library's symbol, if known.
     using Locator = std::function<std::string(std::uint32_t)>;
@@ -91,6 +102,8 @@ public:
 
 private:
     static void OnCode(uc_struct* uc, std::uint64_t address, std::uint32_t size, void* self);
+    static void OnWrite(uc_struct* uc, int type, std::uint64_t address, int size, std::int64_t value, void* self);
+    void FlushGameWrite();
     static bool OnUnmapped(uc_struct* uc, int type, std::uint64_t address, int size, std::int64_t value, void* self);
     void SetUpSegments();
 
@@ -103,8 +116,15 @@ private:
     };
     std::vector<Range> ranges_;
     std::uint32_t nextStub_ = kStubBase + 0x100;
+    std::map<std::uint32_t, std::uint32_t> floatReturns_;  // bytes popped -> the stub that returns st(0)
+    std::uint32_t floatCell_ = 0;
     std::exception_ptr fault_;
     Locator locator_;
+    WriteObserver writeObserver_;
+    struct PendingWrite {
+        std::uint32_t address = 0, eip = 0, ecx = 0, lastAt = 0;
+        std::vector<std::uint8_t> bytes;
+    } pendingWrite_;
 
     std::uint32_t heapTop_ = kHeapBase;
     std::map<std::uint32_t, std::uint32_t> blocks_;                    // address -> size

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,16 @@ struct Process {
     std::map<std::uint32_t, std::FILE*> handleFiles;  // a file handle (and descriptor) -> the host's
     std::vector<std::string> modulesAsked;
     int protectionChanges = 0;
+    std::set<std::uint32_t> lockedPages;  // pages whose protection the game does not let change
+    struct CodeFlush {
+        std::uint32_t address, size;
+    };
+    std::vector<CodeFlush> codeFlushes;  // FlushInstructionCache calls
     std::map<std::string, int> importCalls;  // served imports, by name
     std::map<std::string, std::uint32_t> dataCells;  // run-time data made on first use, by name
+    std::map<std::string, std::uint32_t> fileAttributes;  // set by the library, by host path
+    std::string console;  // what the library printed to its standard streams
+    int allocationsToRefuse = 0;  // the run time's next heap allocations that fail
 
     std::uint32_t NewHandle() { return nextHandle += 4; }
     void SetErrno(int value);
@@ -40,11 +49,14 @@ struct Process {
 
 // One served import: its name, the bytes of arguments it pops (Windows'
 // stdcall functions; 0 for the C run time's cdecl ones) and what it does. The
-// handler reads arguments with Machine::Arg and gives the result it returns.
+// handler reads arguments with Machine::Arg and gives the result it returns;
+// a function that does not return to its caller (longjmp) has `leave`
+// instead, which sets where the code goes on.
 struct ImportModel {
     const char* name;
     std::uint32_t popBytes;
     std::uint32_t (*serve)(Process&);
+    void (*leave)(Machine&) = nullptr;
 };
 
 struct ImportTableRegistration {
@@ -52,10 +64,13 @@ struct ImportTableRegistration {
 };
 
 const ImportModel* FindImportModel(const std::string& name);
+// Whether an import is served: a function with a model, or data.
+bool ServesImport(const std::string& name);
 
 // Data the library imports as variables rather than functions: the address
 // the import gives.
 std::uint32_t ImportedData(Process& process, const std::string& name, bool& isData);
+bool IsImportedDataName(const std::string& name);
 
 // A file name of the library as a host path: relative names live in the
 // game's directory.

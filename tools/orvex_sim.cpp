@@ -1,5 +1,6 @@
 // orvex-sim: loads a plug-in into the simulated game, plays a key script and
 // prints what the game saw.
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -62,6 +63,7 @@ const char* const kHelp =
 
 struct Options {
     sim::Build build = sim::Build::Orvex;
+    bool buildGiven = false;
     std::string dir;
     bool altDraw = false;
     std::string keys;
@@ -128,6 +130,25 @@ int UsageError(const std::string& message) {
     return kUsageError;
 }
 
+// A --build beside --asi names the build of the .asi file, or it is an error.
+// The Direct3D-font build is the one that needs the Direct3D extension
+// library. A file that cannot be read is left to the load, which says why.
+std::string BuildContradiction(const Options& options) {
+    if (options.asi.empty() || !options.buildGiven) return {};
+    asi::PeFile pe;
+    try {
+        pe = asi::ReadPeFile(options.asi);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+    const bool direct3d = std::any_of(pe.imports.begin(), pe.imports.end(),
+                                      [](const asi::PeImport& i) { return i.name == "D3DXCreateFontA"; });
+    const sim::Build fileBuild = direct3d ? sim::Build::Orvex : sim::Build::HostFont;
+    if (fileBuild == options.build) return {};
+    return std::string("--build ") + (options.build == sim::Build::Orvex ? "orvex" : "hostfont") + " contradicts --asi " +
+           options.asi + ", which is the " + (direct3d ? "orvex" : "hostfont") + " build";
+}
+
 // Returns an error text, or empty on success.
 std::string ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -138,6 +159,7 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
         };
         if (arg == "--build") {
             const std::string build = value("--build");
+            options.buildGiven = true;
             if (build == "orvex") options.build = sim::Build::Orvex;
             else if (build == "hostfont") options.build = sim::Build::HostFont;
             else return "unknown build \"" + build + "\" (orvex or hostfont)";
@@ -177,6 +199,7 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
         *path = FromCaller(*path);
     if (!options.dir.empty() && !std::filesystem::is_directory(options.dir))
         return "--dir " + options.dir + " is no directory";
+    if (std::string contradiction = BuildContradiction(options); !contradiction.empty()) return contradiction;
     if (!options.keysFile.empty()) {
         if (!options.keys.empty()) return "--keys and --keys-file cannot both be given";
         options.keys = ReadKeysFile(options.keysFile);

@@ -129,6 +129,10 @@ ORVEX_HOST_API void ResetCamera(GameAddr camera);
 constexpr GameAddr kObjectCanBeDeletedRoutine = 0x59F120;
 ORVEX_HOST_API bool ObjectCanBeDeleted(GameAddr object);
 
+// The game's Direct3D 9 device (it reads the pointer the game keeps at
+// 0xC97C28). Only the Direct3D-font build calls it, for its menu font.
+constexpr GameAddr kGraphicsDeviceRoutine = 0x7F9D50;
+
 // A routine of the game without arguments or result (the cheats), by address.
 ORVEX_HOST_API void CallPlainRoutine(GameAddr routine);
 

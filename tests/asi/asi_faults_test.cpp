@@ -40,12 +40,10 @@ protected:
 };
 
 TEST_F(AsiFaultsTest, AnImportWithoutAModelEndsTheRunNamingIt) {
-    // Imported by the run time's start-up code, never called in a run.
-    for (const char* name : {"LoadLibraryA", "LoadLibraryW", "FreeLibrary"}) {
-        const auto import = std::find_if(library->Imports().begin(), library->Imports().end(),
-                                         [name](const asi::PeImport& i) { return i.name == name; });
-        ASSERT_NE(import, library->Imports().end()) << name;
-        const std::uint32_t stub = library->Engine().Get32(import->slot);
+    // Every import of the libraries is served; a function of the same
+    // libraries that neither imports stands in for one a later build might.
+    for (const char* name : {"CreateRemoteThread", "TerminateProcess", "VirtualAlloc"}) {
+        const std::uint32_t stub = asi::ImportStub(library->Emulated(), "KERNEL32.dll", name);
         EXPECT_EQ(FaultOf<asi::AsiFault>([&] { library->Engine().Call(stub, {0, 0, 0, 0}); }),
                   std::string("the library called KERNEL32.dll!") + name + ", which the emulator does not serve");
     }

@@ -98,7 +98,7 @@ TEST_P(AsiParity, TheEmulatedLibraryDoesWhatTheLinuxBuildDoes) {
     const ParityCase& c = GetParam();
     const SimRun linuxRun = RunSim(c, false);
     const SimRun emulated = RunSim(c, true);
-    for (const char* key : {"screen", "messages", "world", "commands"})
+    for (const char* key : {"screen", "messages", "world", "commands", "routines", "writes"})
         EXPECT_EQ(linuxRun.report[key], emulated.report[key]) << key;
     EXPECT_EQ(linuxRun.files, emulated.files);
 }

@@ -18,6 +18,12 @@ namespace sim {
 // take or give them by address.
 constexpr GameAddr kRoutineScratch = 0x1FFF0000;
 constexpr std::uint32_t kRoutineScratchSize = 0x100;
+// Its slots: the point a routine reads, the point it gives, and the two size
+// factors of the projection.
+constexpr GameAddr kScratchPointIn = kRoutineScratch;
+constexpr GameAddr kScratchPointOut = kRoutineScratch + 0x10;
+constexpr GameAddr kScratchSizeX = kRoutineScratch + 0x20;
+constexpr GameAddr kScratchSizeY = kRoutineScratch + 0x24;
 
 // The camera is a placeable record: its matrix (pointer at +0x14) gives the
 // eye position and the right, forward and up directions the projection uses.

@@ -121,10 +121,10 @@ namespace {
 
 // Vectors go to the game's routines through scratch memory, as the game
 // passes them by address.
-constexpr GameAddr kScratchIn = sim::kRoutineScratch;
-constexpr GameAddr kScratchOut = sim::kRoutineScratch + 0x10;
-constexpr GameAddr kScratchSizeX = sim::kRoutineScratch + 0x20;
-constexpr GameAddr kScratchSizeY = sim::kRoutineScratch + 0x24;
+constexpr GameAddr kScratchIn = sim::kScratchPointIn;
+constexpr GameAddr kScratchOut = sim::kScratchPointOut;
+constexpr GameAddr kScratchSizeX = sim::kScratchSizeX;
+constexpr GameAddr kScratchSizeY = sim::kScratchSizeY;
 
 void ReadScratch(GameAddr at, float* out, std::uint32_t count) { Game::Current().Mem().Read(at, out, 4 * count); }
 

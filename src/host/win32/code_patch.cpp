@@ -46,6 +46,8 @@ void WriteCall(GameAddr at, GameAddr target, std::uint32_t size) { WriteRelBranc
 
 void WriteJump(GameAddr at, GameAddr target, std::uint32_t size) { WriteRelBranch(kJumpRel, at, target, size); }
 
+void FlushCode(GameAddr at, std::uint32_t size) { FlushInstructionCache(GetCurrentProcess(), Bytes(at), size); }
+
 ScopedUnprotect::ScopedUnprotect(GameAddr at, std::uint32_t size) : at_(at), size_(size) {
     DWORD old = 0;
     changed_ = VirtualProtect(Bytes(at_), size_, PAGE_EXECUTE_READWRITE, &old) != 0;

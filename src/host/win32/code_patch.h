@@ -1,5 +1,6 @@
 // The few primitives that patch the game's code: read where a branch goes,
-// write a call or a jump, and keep a code range writable for a scope.
+// write a call or a jump, keep a code range writable for a scope, and tell
+// the processor the code changed.
 #pragma once
 #include <cstdint>
 
@@ -25,11 +26,17 @@ Branch ReadBranch(GameAddr at);
 void WriteCall(GameAddr at, GameAddr target, std::uint32_t size);
 void WriteJump(GameAddr at, GameAddr target, std::uint32_t size);
 
+// Makes the processor drop what it fetched of a code range after a write.
+void FlushCode(GameAddr at, std::uint32_t size);
+
 // Makes a code range writable for its scope and then restores its protection.
+// Nothing may be written where Writable() is false: the game refused the
+// change.
 class ScopedUnprotect {
 public:
     ScopedUnprotect(GameAddr at, std::uint32_t size);
     ~ScopedUnprotect();
+    bool Writable() const { return changed_; }
     ScopedUnprotect(const ScopedUnprotect&) = delete;
     ScopedUnprotect& operator=(const ScopedUnprotect&) = delete;
 

@@ -4,8 +4,7 @@
 
 #include <d3dx9.h>
 
-#include "host/memory.h"
-#include "host/records/game_globals.h"
+#include "host/routines.h"
 #include "host/text.h"
 
 namespace host {
@@ -14,10 +13,16 @@ namespace {
 
 ID3DXFont* FontOf(FontHandle font) { return reinterpret_cast<ID3DXFont*>(font); }
 
+// The game's own device, from its routine.
+IDirect3DDevice9* GraphicsDevice() {
+    using Routine = IDirect3DDevice9*(__cdecl*)();
+    return reinterpret_cast<Routine>(static_cast<std::uintptr_t>(kGraphicsDeviceRoutine))();
+}
+
 }  // namespace
 
 FontHandle CreateMenuFont(int height, int weight, const char* face) {
-    auto* device = reinterpret_cast<IDirect3DDevice9*>(Read<std::uintptr_t>(game::kDirect3DDevicePtr));
+    IDirect3DDevice9* device = GraphicsDevice();
     if (!device) return 0;
     ID3DXFont* font = nullptr;
     const HRESULT result = D3DXCreateFontA(device, height, 0, static_cast<UINT>(weight), 1, FALSE, DEFAULT_CHARSET,

@@ -39,7 +39,9 @@ struct SitePatches {
     static void Restore(const PatchedSite& site) {
         if (!site.size) return;
         ScopedUnprotect writable(site.address, site.size);
+        if (!writable.Writable()) return;
         std::memcpy(reinterpret_cast<void*>(static_cast<std::uintptr_t>(site.address)), site.original, site.size);
+        FlushCode(site.address, site.size);
     }
 };
 
@@ -93,6 +95,18 @@ bool Prepare(PatchedSite& site, GameAddr address) {
     return true;
 }
 
+// Writes a site's branch where the game lets its code be changed; a site it
+// keeps locked stays the game's own, and nothing is restored there later.
+void Patch(PatchedSite& site, void (*write)(GameAddr, GameAddr, std::uint32_t), GameAddr thunk) {
+    ScopedUnprotect writable(site.address, site.size);
+    if (!writable.Writable()) {
+        site = PatchedSite{};
+        return;
+    }
+    write(site.address, thunk, site.size);
+    FlushCode(site.address, site.size);
+}
+
 }  // namespace
 
 void InstallEventHooks(GameEvent event) {
@@ -100,14 +114,10 @@ void InstallEventHooks(GameEvent event) {
         if (kCallSites[i].event != event) continue;
         PatchedSite& site = g_patches.calls[i];
         if (!Prepare(site, GameModuleAddress(kCallSites[i].address))) continue;
-        ScopedUnprotect writable(site.address, site.size);
-        WriteCall(site.address, AddressOf(reinterpret_cast<const void*>(kThunks[i])), site.size);
+        Patch(site, WriteCall, AddressOf(reinterpret_cast<const void*>(kThunks[i])));
     }
-    if (event == GameEvent::AltDraw && Prepare(g_patches.altDraw, GameModuleAddress(kAltDrawJumpSite))) {
-        ScopedUnprotect writable(g_patches.altDraw.address, g_patches.altDraw.size);
-        WriteJump(g_patches.altDraw.address, AddressOf(reinterpret_cast<const void*>(&AltDrawThunk)),
-                  g_patches.altDraw.size);
-    }
+    if (event == GameEvent::AltDraw && Prepare(g_patches.altDraw, GameModuleAddress(kAltDrawJumpSite)))
+        Patch(g_patches.altDraw, WriteJump, AddressOf(reinterpret_cast<const void*>(&AltDrawThunk)));
 }
 
 }  // namespace host::win32

@@ -36,9 +36,12 @@ bool FlushToDisk(std::FILE* file) {
     return handle != INVALID_HANDLE_VALUE && ::FlushFileBuffers(handle) != 0;
 }
 
+// A read-only file refuses to be replaced anyway; its mark stays off the
+// copy, which must stay deletable when the replacement fails.
 void CopyPermissions(const std::string& model, const std::string& file) {
     const DWORD attributes = ::GetFileAttributesA(model.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) ::SetFileAttributesA(file.c_str(), attributes);
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        ::SetFileAttributesA(file.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
 }
 
 bool MoveFileOver(const std::string& from, const std::string& to) {

@@ -1,7 +1,8 @@
 // Prints in the game's own font: each string sets the game's whole font state
 // through its routines and queues the print; the game draws the queue at the
-// end of its 2-D drawing. Positions and sizes scale with the screen's shorter
-// side, 1080 units to it.
+// end of its 2-D drawing. Layout units (offsets, distances from the edges,
+// sizes) scale with the screen's shorter side, 1080 units to it; a point the
+// game projected onto the screen is in pixels already.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -49,7 +50,8 @@ void Print(const char* text, float x, float y, std::int32_t alignment, float sid
 void PrintScreenText(const char* text, float x, float y, float offsetAcross, float offsetDown,
                      const GameTextStyle& style) {
     const float side = ShorterSide();
-    Print(text, Pixels(side, x + offsetAcross), Pixels(side, y + offsetDown), kFontAlignLeft, side, style);
+    Print(text, std::trunc(x + side * offsetAcross / kReferenceSize), std::trunc(y + side * offsetDown / kReferenceSize),
+          kFontAlignLeft, side, style);
 }
 
 void PrintCornerText(const char* text, float fromRight, float fromBottom, const GameTextStyle& style) {
