@@ -2,6 +2,7 @@
 // directory. The library's FILE is a small record of its own; the host's
 // stream stands behind it.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -94,6 +95,27 @@ std::uint32_t FileOfDescriptor(Process& p) {
     return file;
 }
 
+// GetFileAttributesExA's standard record: attributes, three file times
+// (creation, last access, last write) and the size's high and low halves.
+std::uint32_t FileAttributeData(Process& p) {
+    struct stat status {};
+    if (::stat(GameFilePath(p, p.machine.ReadText(Arg(p, 0))).c_str(), &status) != 0) return 0;
+    // File times count 100 ns from 1601; the host's count from 1970.
+    constexpr std::uint64_t kUnixEpoch = 116444736000000000ull;
+    const std::uint64_t written = kUnixEpoch + static_cast<std::uint64_t>(status.st_mtim.tv_sec) * 10000000ull +
+                                  static_cast<std::uint64_t>(status.st_mtim.tv_nsec) / 100;
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    std::uint32_t record[9] = {S_ISDIR(status.st_mode) ? 0x10u : kNormalAttributes};
+    for (int time = 0; time < 3; ++time) {
+        record[1 + 2 * time] = static_cast<std::uint32_t>(written);
+        record[2 + 2 * time] = static_cast<std::uint32_t>(written >> 32);
+    }
+    record[7] = static_cast<std::uint32_t>(size >> 32);
+    record[8] = static_cast<std::uint32_t>(size);
+    p.machine.Write(Arg(p, 2), record, sizeof record);
+    return 1;
+}
+
 const ImportModel kFiles[] = {
     {"CreateFileA", 28, CreateNew},
     {"fseek", 0, [](Process& p) {
@@ -116,6 +138,7 @@ const ImportModel kFiles[] = {
                                                                                                  : kInvalid;
      }},
     {"SetFileAttributesA", 8, [](Process&) { return 1u; }},
+    {"GetFileAttributesExA", 12, FileAttributeData},
     {"DeleteFileA", 4, [](Process& p) {
          return std::remove(GameFilePath(p, p.machine.ReadText(Arg(p, 0))).c_str()) == 0 ? 1u : 0u;
      }},
