@@ -237,4 +237,21 @@ TEST_F(ObjectsFileTest, AFailedSaveSaysSoAndLeavesTheFileAsItWas) {
     EXPECT_EQ(game->ReadFile("objects.ini"), "[Player]\r\nTeleport=0\r\n");
 }
 
+// An objects file marked read-only is never replaced, and no temporary file
+// stays beside it.
+TEST_F(ObjectsFileTest, AReadOnlyFileIsNeverReplaced) {
+    namespace fs = std::filesystem;
+    const fs::path dir = game->DataDirectory();
+    game->WriteFile("objects.ini", "[Player]\r\nTeleport=0\r\n");
+    fs::permissions(dir / "objects.ini", fs::perms::owner_read | fs::perms::group_read);
+    const auto entries = [&dir] { return std::distance(fs::directory_iterator(dir), fs::directory_iterator()); };
+    const auto before = entries();
+    Spawn();
+    UseFile(kSaveFile);
+    game->PlayKeys("NUMPAD5");
+    EXPECT_EQ(MessageTexts(), (Lines{"Could not save objects.ini", "Could not save objects.ini"}));
+    EXPECT_EQ(game->ReadFile("objects.ini"), "[Player]\r\nTeleport=0\r\n");
+    EXPECT_EQ(entries(), before);
+}
+
 }  // namespace

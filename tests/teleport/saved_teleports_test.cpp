@@ -168,4 +168,23 @@ TEST_F(SavedTeleportsTest, AFailedSaveSaysSoAndLeavesTheFileAsItWas) {
     EXPECT_EQ(game->ReadFile(kSettingsFile), settings);
 }
 
+// A settings file marked read-only is never replaced: each save fails with
+// nothing written and leaves no temporary file beside it.
+TEST_F(SavedTeleportsTest, AReadOnlyFileIsNeitherReplacedNorLitteredAround) {
+    namespace fs = std::filesystem;
+    const std::string settings = "[Teleports]\r\nTP1Name=Home\r\n";
+    Start(settings);
+    const fs::path dir = game->DataDirectory();
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(dir / kSettingsFile, readOnly);
+    const auto entries = [&dir] { return std::distance(fs::directory_iterator(dir), fs::directory_iterator()); };
+    const auto before = entries();
+    OpenEntry(kSaveCoordsToSlot);
+    game->PlayKeys("NUMPAD5 NUMPAD5");
+    EXPECT_EQ(MessageTexts(), (Texts{"Save failed", "Save failed"}));
+    EXPECT_EQ(game->ReadFile(kSettingsFile), settings);
+    EXPECT_EQ(fs::status(dir / kSettingsFile).permissions(), readOnly);
+    EXPECT_EQ(entries(), before);
+}
+
 }  // namespace
