@@ -254,4 +254,31 @@ TEST_F(ObjectsFileTest, AReadOnlyFileIsNeverReplaced) {
     EXPECT_EQ(entries(), before);
 }
 
+// A file the load refuses is named for what it is: not "not found", and the
+// table stays as it was.
+TEST_F(ObjectsFileTest, ARefusedFileSaysWhyAndLeavesTheTable) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        void (*make)(sim::Game& game);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a directory", [](sim::Game& g) { fs::create_directory(fs::path(g.DataDirectory()) / "objects.ini"); },
+         "Could not read objects.ini"},
+        {"too large", [](sim::Game& g) { g.WriteFile("objects.ini", "[1]\r\nModel=1225\r\n" + std::string(17u << 20, '#')); },
+         "objects.ini is too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        c.make(*game);
+        Spawn();
+        UseFile(kLoadFile);
+        EXPECT_EQ(MessageTexts(), Lines{c.message});
+        EXPECT_EQ(Objects().size(), 1u);
+        EXPECT_EQ(Spawner().SpawnedObjects[0], kFirstObject);
+    }
+}
+
 }  // namespace
