@@ -3,6 +3,7 @@
 // bytes afterwards).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,22 +57,45 @@ TEST_F(SavedTeleportsTest, WithoutTheSectionOneRowSaysSoAndHoldsTheCursor) {
     }
 }
 
-// The file is read once for each drawing of the page, whatever the number of
-// rows, and not at all by the other pages.
-TEST_F(SavedTeleportsTest, TheFileIsReadOncePerDrawing) {
+// The page reads the file when it opens and then only when the file has
+// changed (its size or its time of last writing) or after a save into it:
+// no drawing reads it, or asks where it lies, while it stays as it was. The
+// other pages never read it.
+TEST_F(SavedTeleportsTest, TheFileIsReadOnlyWhenItHasChanged) {
     for (const bool altDraw : {false, true}) {
         SCOPED_TRACE(altDraw ? "two drawing events" : "one drawing event");
         Start("[Teleports]\r\nTP1Name=Home\r\n");
         game->SetAltDraw(altDraw);
         OpenEntry(kSavedTeleports);
-        const int before = game->FileLookups();
+        const int reads = game->FileReads(kSettingsFile);
+        const int lookups = game->FileLookups();
         game->Frames(10);
-        EXPECT_EQ(game->FileLookups() - before, altDraw ? 20 : 10);
+        EXPECT_EQ(game->FileReads(kSettingsFile), reads);
+        EXPECT_EQ(game->FileLookups(), lookups);
+        EXPECT_EQ(ItemTexts().at(0), "Home");
 
-        game->PlayKeys("NUMPAD0 NUMPAD2 NUMPAD5");
-        const int onSaveCoords = game->FileLookups();
+        // An edit of the same size shows by its time of writing.
+        game->WriteFile(kSettingsFile, "[Teleports]\r\nTP1Name=Hove\r\n");
+        const auto file = std::filesystem::path(game->DataDirectory()) / kSettingsFile;
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+        game->Frame();
+        EXPECT_EQ(game->FileReads(kSettingsFile), reads + 1);
+        EXPECT_EQ(ItemTexts().at(0), "Hove");
+        game->Frames(3);
+        EXPECT_EQ(game->FileReads(kSettingsFile), reads + 1);
+
+        // The other pages never read the file; after a save into it (which
+        // reads it itself) the page reads it once more when it shows again.
+        game->PlayKeys("NUMPAD0 NUMPAD2 NUMPAD5 .");
+        const int onSaveCoords = game->FileReads(kSettingsFile);
         game->Frames(10);
-        EXPECT_EQ(game->FileLookups(), onSaveCoords);
+        EXPECT_EQ(game->FileReads(kSettingsFile), onSaveCoords);
+        game->PlayKeys("NUMPAD2 NUMPAD5");
+        EXPECT_EQ(MessageTexts(), Texts{"Saved"});
+        EXPECT_EQ(game->FileReads(kSettingsFile), onSaveCoords + 1);
+        game->PlayKeys("NUMPAD0 NUMPAD8 NUMPAD5 . . .");
+        EXPECT_EQ(game->FileReads(kSettingsFile), onSaveCoords + 2);
+        EXPECT_EQ(ItemTexts().at(0), "Hove");
     }
 }
 
