@@ -3,6 +3,7 @@
 // must never reach the game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <new>
 #include <string>
 
@@ -38,6 +39,18 @@ TEST_F(HardeningTest, ASettingsFileTooLargeIsRefusedWithAMessage) {
     EXPECT_EQ(*View().settingsLoaded, 1);
     ASSERT_FALSE(game.Messages().empty());
     EXPECT_EQ(game.Messages().front().text, "Orvex.ini is too large, settings not read");
+}
+
+// A directory in the settings file's place is no file too large: the
+// message names what happened, and the settings keep their defaults.
+TEST_F(HardeningTest, ASettingsFileThatCannotBeReadSaysSo) {
+    std::filesystem::create_directory(game.DataDirectory() + "Orvex.ini");
+    Load();
+    game.Frames(2);
+    EXPECT_EQ(View().settings->OpenKey, 118);
+    EXPECT_EQ(*View().settingsLoaded, 1);
+    ASSERT_FALSE(game.Messages().empty());
+    EXPECT_EQ(game.Messages().front().text, "Orvex.ini could not be read, settings not read");
 }
 
 TEST_F(HardeningTest, AFailureInsideACallbackShowsOneMessageAndTheGameGoesOn) {

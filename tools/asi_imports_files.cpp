@@ -217,6 +217,30 @@ std::uint32_t RemoveFile(Process& p) {
     return static_cast<std::uint32_t>(result);
 }
 
+// GetFileAttributesExA's standard record: attributes, three file times
+// (creation, last access, last write) and the size's high and low halves.
+std::uint32_t FileAttributeData(Process& p) {
+    const std::string path = PathArg(p, 0);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return 0;
+    // File times count 100 ns from 1601; the host's count from 1970.
+    constexpr std::uint64_t kUnixEpoch = 116444736000000000ull;
+    const std::uint64_t written = kUnixEpoch + static_cast<std::uint64_t>(status.st_mtim.tv_sec) * 10000000ull +
+                                  static_cast<std::uint64_t>(status.st_mtim.tv_nsec) / 100;
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    const std::uint32_t attributes = AttributesOf(p, path);
+    std::uint32_t record[9] = {S_ISDIR(status.st_mode) ? kDirectory | attributes
+                                                       : (attributes ? attributes : kNormalAttributes)};
+    for (int time = 0; time < 3; ++time) {
+        record[1 + 2 * time] = static_cast<std::uint32_t>(written);
+        record[2 + 2 * time] = static_cast<std::uint32_t>(written >> 32);
+    }
+    record[7] = static_cast<std::uint32_t>(size >> 32);
+    record[8] = static_cast<std::uint32_t>(size);
+    p.machine.Write(Arg(p, 2), record, sizeof record);
+    return 1;
+}
+
 const ImportModel kFiles[] = {
     {"CreateFileA", 28, CreateNew},
     {"fseek", 0, [](Process& p) {
@@ -237,6 +261,7 @@ const ImportModel kFiles[] = {
     {"MoveFileExA", 12, MoveFile},
     {"SetFileAttributesA", 8, SetFileAttributes},
     {"DeleteFileA", 4, DeleteFile},
+    {"GetFileAttributesExA", 12, FileAttributeData},
     {"fopen", 0, Open},
     {"fread", 0, Read},
     {"fwrite", 0, Write},

@@ -10,6 +10,7 @@
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
 #include "common/messages.h"
+#include "files/ini_stream.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/routines.h"
@@ -37,6 +38,15 @@ constexpr std::int32_t kColorCount = 4;
 RecorderStateRecord& Rec() { return RecorderState; }
 
 CarRecSlot& CurrentSlot() { return Rec().CarRecSlots[Rec().CurrentRecSlot]; }
+
+// The load says nothing, but when the file made it stop part way.
+void LoadRecordingsSayingWhyStopped() {
+    switch (LoadRecordings()) {
+    case ini::StreamStatus::LineTooLong: ShowMessage("Orvex_CarRec.ini has a line too long, load stopped"); break;
+    case ini::StreamStatus::TooManyLines: ShowMessage("Orvex_CarRec.ini is too large, load stopped"); break;
+    default: break;
+    }
+}
 
 void ReadFloats(GameAddr at, float* out, int count) {
     for (int i = 0; i < count; ++i) out[i] = host::Read<float>(at + 4 * static_cast<GameAddr>(i));
@@ -244,7 +254,7 @@ void RunCarRecording() {
         break;
     case kNextSlot: Rec().CurrentRecSlot = Rec().CurrentRecSlot >= kRecSlotCount - 1 ? 0 : Rec().CurrentRecSlot + 1; break;
     case kSaveRecordings: SaveRecordings(); break;
-    case kLoadRecordings: LoadRecordings(); break;
+    case kLoadRecordings: LoadRecordingsSayingWhyStopped(); break;
     case kSetPlaybackCar: SetPlaybackCar(); break;
     default: break;
     }

@@ -4,6 +4,7 @@
 #include "actions/player_ped.h"
 #include "actions/pool_handles.h"
 #include "actions/script_commands.h"
+#include "catalogues/weather_names.h"
 #include "host/script.h"
 #include "state/settings.h"
 #include "state/spawner_state.h"
@@ -28,6 +29,11 @@ void FreezeTime() {
         host::RunScriptCommand(cmd::kSetTimeOfDay, host::Int(Settings.FreezeHour), host::Int(Settings.FreezeMin));
 }
 
+// Only a weather of the menu's list is held: the default -1 (no weather
+// chosen yet) and numbers beyond the list are never forced.
 void FreezeWeather() {
-    if (Settings.FreezeWeather != 0) host::RunScriptCommand(cmd::kForceWeather, host::Int(Settings.FreezeWeatherTo));
+    if (Settings.FreezeWeather == 0) return;
+    const std::int32_t weather = Settings.FreezeWeatherTo;
+    if (weather < 0 || weather > kWeatherListLast) return;
+    host::RunScriptCommand(cmd::kForceWeather, host::Int(weather));
 }

@@ -18,7 +18,6 @@ namespace {
 
 // Column-2 entries of "Object Spawning"; "Select Object" (2) has no action.
 constexpr std::int32_t kEntriesLevel = 1;
-constexpr std::int32_t kNoModel = -1;
 
 enum class Edit {
     Move,         // the position, `step` along `axis`
@@ -58,7 +57,9 @@ constexpr EditRow kEditRows[] = {
 };
 
 void SpawnAvailableModel(std::int32_t model) {
-    if (model == 0 || model == kNoModel || !host::RunScriptCommand(cmd::kModelAvailable, host::Int(model))) {
+    // A ped or vehicle model would reach the game's object creation: refused
+    // before the game is asked anything.
+    if (!IsObjectModelNumber(model) || !host::RunScriptCommand(cmd::kModelAvailable, host::Int(model))) {
         ShowMessage("Model invalid");
         return;
     }

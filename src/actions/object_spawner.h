@@ -11,6 +11,10 @@
 // a slot number outside the table).
 GameAddr SpawnedObjectInSlot(std::int32_t slot);
 
+// Whether a model number may go to the game's object creation at all: none
+// of a ped or a vehicle, and none outside the game's model table.
+bool IsObjectModelNumber(std::int32_t model);
+
 // Creates an object of a model two units in front of the player and files it
 // in slot NextObjectSlot; when that slot is taken or past the end, looks for a
 // free slot for the next call instead and says so.

@@ -97,7 +97,9 @@ void LoadObjectsFile(std::int32_t number) {
     const std::string name = ObjectsFileName(number);
     IniFile ini(false, name);
     if (!ini.Load()) {
-        ShowFileMessage("", name, " not found");
+        if (ini.TooLarge()) ShowFileMessage("", name, " is too large");
+        else if (ini.Refused()) ShowFileMessage("Could not read ", name, "");
+        else ShowFileMessage("", name, " not found");
         return;
     }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "actions/object_spawner.h"
 #include "files/ini_file.h"
 #include "files/number_text.h"
 #include "host/records/model_info.h"
@@ -55,7 +56,8 @@ std::string ObjectSectionOfSlot(std::int32_t slot) { return std::to_string(slot 
 std::optional<ObjectEntry> ReadObjectEntry(const IniFile& ini) {
     ObjectEntry entry;
     const auto model = ParseDecimal(ini.Get("Model", "0"));
-    if (!model || *model <= 0 || *model > kLargestModel) return std::nullopt;
+    if (!model || *model <= 0 || *model > kLargestModel || !IsObjectModelNumber(static_cast<std::int32_t>(*model)))
+        return std::nullopt;
     entry.model = *model;
     if (!ReadFloats(ini, kObjectFloats, entry.values)) return std::nullopt;
     entry.visible = ParseDecimal(ini.Get("Visible", "1")).value_or(1) != 0;

@@ -25,7 +25,7 @@ std::string ObjectSectionOfSlot(std::int32_t slot);
 
 // An object's section (the current one) as the load takes it: none when its
 // model is missing or outside 1..65535, or when a position, heading or
-// quaternion value is no finite number.
+// quaternion value is no finite number; also none for a ped's or a vehicle's model.
 std::optional<ObjectEntry> ReadObjectEntry(const IniFile& ini);
 // Writes an object into the section of its slot, using the section first.
 void WriteObjectEntry(IniFile& ini, std::int32_t slot, const ObjectEntry& entry);

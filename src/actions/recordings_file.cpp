@@ -13,12 +13,21 @@
 
 #include "files/ini_stream.h"
 #include "files/number_text.h"
+#include "host/files.h"
 #include "host/paths.h"
 #include "state/recorder_state.h"
 
 namespace {
 
 constexpr std::string_view kSectionPrefix = "Car";
+
+// The most lines a file of a full recorder holds: per slot its header, its
+// six keys and fifteen keys for each frame the recorder takes. A file of more
+// lines is no file of the recorder's, and its reading stops there.
+constexpr std::uint64_t kSlotKeyCount = 6;
+constexpr std::uint64_t kFrameKeyCount = 15;
+constexpr std::uint64_t kMaxRecordingsLines =
+    kRecSlotCount * (1 + kSlotKeyCount + kFrameKeyCount * static_cast<std::uint64_t>(kRecFrameLimit));
 constexpr std::int32_t kFirstVehicleModel = 400;
 constexpr std::int32_t kLastVehicleModel = 611;
 
@@ -361,24 +370,27 @@ bool WriteRecordings(ini::ByteSource* old, std::FILE* out) {
 bool SaveRecordingsTo(const std::string& path) {
     if (std::none_of(std::begin(RecorderState.CarRecSlots), std::end(RecorderState.CarRecSlots), IsSavedSlot))
         return true;
-    return ini::SaveIniStream(path, WriteRecordings);
+    return ini::SaveIniStream(path, WriteRecordings, kMaxRecordingsLines);
 }
 
-void LoadRecordingsFrom(ini::ByteSource& in) {
+ini::StreamStatus LoadRecordingsFrom(ini::ByteSource& in) {
     SectionLoad load;
-    ini::ReadIniStream(
+    in.lineLimit = std::min(in.lineLimit, kMaxRecordingsLines);
+    const ini::StreamStatus status = ini::ReadIniStream(
         in, [&](std::string_view name) { StartSection(load, name); },
         [&](std::string_view key, std::string_view value) { ReadKey(load, key, value); });
+    // The section the reading stopped in keeps its slot only when complete.
     FinishSection(load);
+    return status;
 }
 
-void LoadRecordingsFrom(const std::string& path) {
-    const ini::OpenFile file(std::fopen(path.c_str(), "rb"));
-    if (!file) return;
+ini::StreamStatus LoadRecordingsFrom(const std::string& path) {
+    const ini::OpenFile file(host::OpenForReading(path));
+    if (!file) return ini::StreamStatus::Missing;
     ini::ByteSource in{.file = file.get()};
-    LoadRecordingsFrom(in);
+    return LoadRecordingsFrom(in);
 }
 
 void SaveRecordings() { SaveRecordingsTo(host::ResolvePath(kRecordingsFileName)); }
 
-void LoadRecordings() { LoadRecordingsFrom(host::ResolvePath(kRecordingsFileName)); }
+ini::StreamStatus LoadRecordings() { return LoadRecordingsFrom(host::ResolvePath(kRecordingsFileName)); }

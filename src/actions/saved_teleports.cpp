@@ -3,6 +3,7 @@
 #include "actions/entity_position.h"
 #include "actions/menu_indexes.h"
 #include "actions/player_ped.h"
+#include "actions/saved_teleport_names.h"
 #include "actions/script_commands.h"
 #include "common/messages.h"
 #include "files/ini_file.h"
@@ -28,7 +29,9 @@ void SaveSlot(std::int32_t row) {
     if (!player) return;
     IniFile ini(true, kSettingsFileName);
     WriteSavedTeleport(ini, row, EntityPosition(player));
-    ShowMessage(ini.Save() ? "Saved" : "Save failed");
+    const bool saved = ini.Save();
+    ForgetSavedTeleportNames();
+    ShowMessage(saved ? "Saved" : "Save failed");
 }
 
 }  // namespace

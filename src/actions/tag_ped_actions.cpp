@@ -1,5 +1,6 @@
 #include "actions/tag_ped_actions.h"
 
+#include "actions/entity_position.h"
 #include "actions/player_ped.h"
 #include "actions/pool_handles.h"
 #include "actions/script_commands.h"
@@ -40,12 +41,12 @@ void TagPedAttack(GameAddr ped) {
 void SpawnTagPed() {
     const GameAddr player = PlayerPed();
     if (player == 0) return;
-    float x = 0.0f, y = 0.0f, z = 0.0f;
-    host::RunScriptCommand(cmd::kPedPosition, host::Ped(player), host::OutFloat(&x), host::OutFloat(&y),
-                           host::OutFloat(&z));
+    // From the ped record: the game's position command would give the
+    // vehicle's position while the player sits in one.
+    const WorldPoint at = EntityPosition(player);
     GameAddr ped = 0;
-    host::RunScriptCommand(cmd::kCreatePed, host::Int(kPedType), host::Int(kPedModel), host::Float(x), host::Float(y),
-                           host::Float(z), host::OutPed(&ped));
+    host::RunScriptCommand(cmd::kCreatePed, host::Int(kPedType), host::Int(kPedModel), host::Float(at.x),
+                           host::Float(at.y), host::Float(at.z), host::OutPed(&ped));
     TagPed = PedHandleOf(ped);
     if (TagPed == kNoHandle) return;
     host::Write(ped + ped::kAccuracyWord, kFullAccuracy);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "actions/held_weapon.h"
 #include "actions/menu_indexes.h"
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
@@ -52,10 +53,11 @@ void GiveWeapon(GameAddr ped, std::int32_t weapon) {
 }
 
 // The weapon type in the ped's current weapon slot becomes `weapon`; the
-// slot's ammunition stays.
+// slot's ammunition stays. Nothing is written while the current-slot byte
+// names no slot.
 void SetCurrentWeaponType(GameAddr ped, std::int32_t weapon) {
-    const std::uint8_t slot = host::Read<std::uint8_t>(ped + ped::kCurrentWeaponSlot);
-    host::Write<std::int32_t>(ped + ped::kWeaponSlots + ped::kWeaponSlotSize * slot + ped::kWeaponSlotType, weapon);
+    const GameAddr slot = WeaponSlotRecord(ped, host::Read<std::uint8_t>(ped + ped::kCurrentWeaponSlot));
+    if (slot) host::Write<std::int32_t>(slot + ped::kWeaponSlotType, weapon);
 }
 
 void SetSkillOfWeaponInHand() {

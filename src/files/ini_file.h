@@ -65,6 +65,9 @@ public:
 
     // Whether Load found the file larger than kMaxFileSize.
     bool TooLarge() const { return tooLarge_; }
+    // Whether Load found something under the name that it did not read: a
+    // file it could not read, a directory, or a file too large.
+    bool Refused() const { return unreadable_; }
 
     // Every section with its keys (sections without keys included).
     std::map<std::string, KeyTable> Sections() const;

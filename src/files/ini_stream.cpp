@@ -40,6 +40,15 @@ bool SeekBytes(ByteSource& in, std::uint64_t offset) {
     return true;
 }
 
+constexpr std::size_t kByteOrderMarkLength = 3;
+
+// Ends the reading for good, naming why.
+bool Stop(LineReader& reader, bool& why) {
+    why = true;
+    reader.failed = true;
+    return false;
+}
+
 // Moves the unread bytes to the front of the block and reads more behind them;
 // a line longer than the block makes the block grow.
 void FillBlock(LineReader& reader) {
@@ -252,30 +261,34 @@ bool OpenLines(LineReader& reader, ByteSource& in, std::uint64_t from, std::uint
     reader.blockOffset = from;
     reader.limit = limit;
     reader.firstLine = from == 0;
-    reader.atEnd = reader.failed = false;
+    reader.atEnd = reader.failed = reader.lineTooLong = reader.tooManyLines = false;
+    reader.lines = 0;
     return true;
 }
 
 bool NextLine(LineReader& reader, std::string_view& line) {
     for (;;) {
-        if (NextLineOffset(reader) >= reader.limit) return false;
+        if (NextLineOffset(reader) >= reader.limit || reader.failed) return false;
         const char* start = reader.block.get() + reader.begin;
         const std::size_t unread = reader.end - reader.begin;
-        if (const void* feed = unread > 0 ? std::memchr(start, '\n', unread) : nullptr) {
-            const auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
-            reader.begin += length + 1;
-            line = LineText(std::string_view(start, length), true, reader.firstLine);
-            reader.firstLine = false;
-            return true;
+        const void* feed = unread > 0 ? std::memchr(start, '\n', unread) : nullptr;
+        const std::size_t length = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - start) : unread;
+        // A line longer than the format allows (a carriage return before the
+        // line feed and the first line's byte-order mark not counted) stops
+        // the reading, before the block grows for it.
+        if (length > kMaxLineLength + kByteOrderMarkLength + 1) return Stop(reader, reader.lineTooLong);
+        if (!feed && !reader.atEnd) {
+            FillBlock(reader);
+            continue;
         }
-        if (reader.atEnd || reader.failed) {
-            if (unread == 0 || reader.failed) return false;
-            reader.begin = reader.end;
-            line = LineText(std::string_view(start, unread), false, reader.firstLine);
-            reader.firstLine = false;
-            return true;
-        }
-        FillBlock(reader);
+        if (!feed && unread == 0) return false;
+        const std::string_view raw(start, length);
+        line = LineText(raw, feed != nullptr, reader.firstLine);
+        if (line.size() > kMaxLineLength) return Stop(reader, reader.lineTooLong);
+        if (++reader.lines > reader.source->lineLimit) return Stop(reader, reader.tooManyLines);
+        reader.begin += feed ? length + 1 : length;
+        reader.firstLine = false;
+        return true;
     }
 }
 
@@ -314,11 +327,12 @@ bool WriteIniStream(ByteSource* old, const SectionUpdates& updates, std::FILE* f
     return FinishWholeFile(out);
 }
 
-bool SaveIniStream(const std::string& path, bool (*write)(ByteSource* old, std::FILE* out)) {
+bool SaveIniStream(const std::string& path, bool (*write)(ByteSource* old, std::FILE* out),
+                   std::uint64_t lineLimit) {
     const OpenFile file(std::fopen(path.c_str(), "rb"));
     // A file that is there but cannot be read is never overwritten.
     if (!file && host::PathExists(path)) return false;
-    ByteSource old{.file = file.get()};
+    ByteSource old{.file = file.get(), .lineLimit = lineLimit};
     return SaveFileSafely(path, [&](std::FILE* out) { return write(file ? &old : nullptr, out); });
 }
 

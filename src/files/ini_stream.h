@@ -18,11 +18,18 @@
 
 namespace ini {
 
+// The longest line a reader takes, in characters before its line end (the
+// format's own limit); a longer line stops the reading.
+constexpr std::size_t kMaxLineLength = 255;
+
 // The bytes a reader reads: an open file, or text in memory.
 struct ByteSource {
     std::FILE* file = nullptr;   // read from here when set ...
     std::string_view text = {};  // ... else from this text
     std::uint64_t position = 0;  // the next byte of `text`
+    // A file of more lines than this stops the reading: what a reader may
+    // take in all, so that an endless file ends.
+    std::uint64_t lineLimit = UINT64_MAX;
 };
 
 struct FileCloser {
@@ -40,7 +47,10 @@ struct LineReader {
     std::uint64_t limit = UINT64_MAX;   // no line starting here or later is read
     bool firstLine = true;
     bool atEnd = false;                 // the file has no more bytes to give
-    bool failed = false;                // a read error
+    bool failed = false;                // a read error, or a stop below
+    bool lineTooLong = false;           // stopped at a line of more than kMaxLineLength
+    bool tooManyLines = false;          // stopped past the source's line limit
+    std::uint64_t lines = 0;            // lines given so far
 };
 
 // Reads lines of the source from a byte offset (several readers may share
@@ -53,16 +63,19 @@ bool NextLine(LineReader& reader, std::string_view& line);
 // The file offset where the next line starts.
 inline std::uint64_t NextLineOffset(const LineReader& reader) { return reader.blockOffset + reader.begin; }
 
-enum class StreamStatus { Missing, Read, Unreadable };
+enum class StreamStatus { Missing, Read, Unreadable, LineTooLong, TooManyLines };
 
 // Hands every section header and every key line within a section to the two
 // callables, in file order, with the rules IniFile reads by. Read, or
-// Unreadable when the stream failed part way (the lines before were handed
-// on). From a path: Missing when the file is not there.
+// Unreadable when the stream failed part way, LineTooLong or TooManyLines
+// when it stopped at a line too long or past its line limit (the lines before
+// were handed on in each case). From a path: Missing when the file is not
+// there.
 template <class OnHeader, class OnKey>
 StreamStatus ReadIniStream(ByteSource& in, OnHeader&& onHeader, OnKey&& onKey);
 template <class OnHeader, class OnKey>
-StreamStatus ReadIniStream(const std::string& path, OnHeader&& onHeader, OnKey&& onKey);
+StreamStatus ReadIniStream(const std::string& path, OnHeader&& onHeader, OnKey&& onKey,
+                           std::uint64_t lineLimit = UINT64_MAX);
 
 // The keys that a save sets in one section, put in strictly ascending byte
 // order.
@@ -86,16 +99,19 @@ bool WriteIniStream(ByteSource* old, const SectionUpdates& updates, std::FILE* o
 
 // Saves the file at `path` (a full path) with what `write` makes of the old
 // file (none when there is no file) through the safe save. False, leaving
-// the file as it was, when it exists but cannot be read or the write fails.
-bool SaveIniStream(const std::string& path, bool (*write)(ByteSource* old, std::FILE* out));
+// the file as it was, when it exists but cannot be read (a line too long or
+// more lines than `lineLimit` included) or the write fails.
+bool SaveIniStream(const std::string& path, bool (*write)(ByteSource* old, std::FILE* out),
+                   std::uint64_t lineLimit = UINT64_MAX);
 
 }  // namespace ini
 
 template <class OnHeader, class OnKey>
-ini::StreamStatus ini::ReadIniStream(const std::string& path, OnHeader&& onHeader, OnKey&& onKey) {
+ini::StreamStatus ini::ReadIniStream(const std::string& path, OnHeader&& onHeader, OnKey&& onKey,
+                                     std::uint64_t lineLimit) {
     const OpenFile file(std::fopen(path.c_str(), "rb"));
     if (!file) return StreamStatus::Missing;
-    ByteSource in{.file = file.get()};
+    ByteSource in{.file = file.get(), .lineLimit = lineLimit};
     return ReadIniStream(in, onHeader, onKey);
 }
 
@@ -114,5 +130,7 @@ ini::StreamStatus ini::ReadIniStream(ByteSource& in, OnHeader&& onHeader, OnKey&
             onKey(line.name, line.value);
         }
     }
+    if (reader.lineTooLong) return StreamStatus::LineTooLong;
+    if (reader.tooManyLines) return StreamStatus::TooManyLines;
     return reader.failed ? StreamStatus::Unreadable : StreamStatus::Read;
 }

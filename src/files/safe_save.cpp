@@ -6,6 +6,9 @@ std::string SaveTemporaryName(const std::string& target, int n) { return target 
 
 bool SaveFileSafely(const std::string& path, const std::function<bool(std::FILE*)>& write) {
     const std::string target = host::FollowLinks(path);
+    // A target that may not be written is never replaced, and nothing of
+    // the save is written beside it.
+    if (!host::MayReplaceFile(target)) return false;
     std::string temporary;
     std::FILE* file = nullptr;
     for (int attempt = 0; attempt < kSaveTemporaryNames && !file; ++attempt) {

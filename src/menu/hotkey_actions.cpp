@@ -13,6 +13,7 @@
 #include "host/records/game_globals.h"
 #include "host/routines.h"
 #include "host/script.h"
+#include "menu/door_step_direction.h"
 #include "state/feature_toggles.h"
 #include "state/settings.h"
 
@@ -158,10 +159,8 @@ void StepThroughDoor() {
         host::RunScriptCommand(cmd::kPedPosition, host::Ped(player), host::OutFloat(&x), host::OutFloat(&y),
                                host::OutFloat(&z));
     }
-    const float angle = -heading;
-    const float sine = SinDegrees(angle);
-    const float cosine = CosDegrees(angle);
-    host::SetEntityPosition(moved, x + kDoorStep * sine, y + kDoorStep * cosine, z);
+    const DoorStepDirection direction = DoorStepDirectionOf(-heading);
+    host::SetEntityPosition(moved, x + kDoorStep * direction.sine, y + kDoorStep * direction.cosine, z);
     if (inVehicle) {
         if (const GameAddr vehicle = ExistingActionVehicle()) StopVehicle(vehicle);
     }

@@ -10,9 +10,9 @@
 #include "actions/page_codes.h"
 #include "actions/ped_list.h"
 #include "actions/player_ped.h"
+#include "actions/saved_teleport_names.h"
 #include "actions/saved_teleports.h"
 #include "actions/teleports.h"
-#include "files/ini_file.h"
 #include "host/modules.h"
 #include "menu/category_section.h"
 #include "menu/menu_categories.h"
@@ -38,12 +38,11 @@ void StepInteriorId(std::int32_t direction) {
 
 void ShowInteriorId(RowText& out) { FormatRow(out, "%d", EditValues.InteriorId); }
 
-// The file is read once per drawing and serves all fifty rows, so a label
-// edited by hand shows on the next drawing.
+// The file is read again only when it has changed, so a label edited by
+// hand shows on the next drawing.
 void RunSavedTeleportsPage() {
     MenuState.ActivePage = kPageSavedTeleports;
-    IniFile ini(true, kSettingsFileName);
-    if (!SelectSavedTeleports(ini)) {
+    if (!RefreshSavedTeleportNames()) {
         MenuState.SelItem = 0;
         DrawItemRow(kTeleportsNotFound, 0);
         return;
@@ -51,7 +50,7 @@ void RunSavedTeleportsPage() {
     RowText label;
     for (std::int32_t row = 0; row < kSavedTeleportSlots; ++row) {
         // Drawn as text and cut at 63 characters, whatever the file holds.
-        FormatRow(label, "%s", SavedTeleportName(ini, row).c_str());
+        FormatRow(label, "%s", SavedTeleportNameOfRow(row));
         DrawItemRow(label.text, row);
     }
     WrapSelItem(kSavedTeleportSlots - 1);

@@ -22,6 +22,7 @@ constexpr const char* kScriptExtensionModule = "cleo.asi";
 constexpr std::int32_t kVcsVehicleListLast = 206;
 constexpr std::int32_t kVcsPedListLast = 257;
 constexpr const char* kSettingsTooLarge = "Orvex.ini is too large, settings not read";
+constexpr const char* kSettingsUnreadable = "Orvex.ini could not be read, settings not read";
 
 float ActiveCameraFieldOfView() {
     const auto index = host::Read<std::uint8_t>(game::kCamera + game::kCameraActiveIndex);
@@ -32,6 +33,7 @@ void LoadSettingsOnce() {
     // One read of the file serves the open key, the game mode and every setting.
     IniFile ini(true, kSettingsFileName);
     if (ini.TooLarge()) ShowMessage(kSettingsTooLarge);
+    else if (ini.Refused()) ShowMessage(kSettingsUnreadable);
     // Without an "Options" section the open key and the game mode keep their
     // defaults rather than coming from whatever section the file ended with.
     if (ini.SelectSection("Options")) {

@@ -247,6 +247,20 @@ TEST_F(WorldLabelsTest, CheatCodeCreatesTheTagPedThatAttacksAndCarriesItsTag) {
     EXPECT_TRUE(game->CommandsWithOpcode(0x05BE).empty());
 }
 
+// In a vehicle the game's position command gives the vehicle's position; the
+// tag ped starts where the player's own record puts him.
+TEST_F(WorldLabelsTest, TheTagPedStartsAtThePlayersRecordedPositionInAVehicle) {
+    const GameAddr vehicle = Drive(kAdmiral);
+    game->SetPosition(vehicle, {300.0f, 400.0f, 20.0f});
+    game->SetPosition(Player(), {104.0f, 205.0f, 11.0f});
+    game->LoadModule("cleo.asi");
+    game->TypeCheat("QUIETLANTERNMAKESNOISE");
+    game->Frame();
+    const GameAddr tagPed = game->EntityFromHandle(sim::Pool::Ped, *View().tagPed);
+    ASSERT_NE(tagPed, 0u);
+    ExpectPosition(game->Position(tagPed), {104.0f, 205.0f, 11.0f});
+}
+
 TEST_F(WorldLabelsTest, CheatCodeWithoutTheScriptModuleIsNeverTested) {
     game->TypeCheat("QUIETLANTERNMAKESNOISE");
     game->Frame();

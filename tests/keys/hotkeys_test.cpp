@@ -7,6 +7,7 @@
 
 #include "host/sim/game_fault.h"
 #include "keys/keys_fixture.h"
+#include "support/fresh_game.h"
 
 namespace {
 
@@ -315,6 +316,47 @@ TEST_F(HotkeyTest, WithHotkeysOffTheirPressesAreUsedUpAndTheMenuAndF6StillWork) 
     EXPECT_EQ(Menu().SelTop, 1);
     game.Tap({vk::F6});
     EXPECT_EQ(View().toggles->Airbreak, 1);
+}
+
+// Each build asks the game for the door step's sine and cosine in its own
+// order, on foot and in a vehicle: the Direct3D-font build the sine first, the
+// game-font build the cosine first.
+TEST(DoorHotkeyOrder, EachBuildAsksSineAndCosineInItsOwnOrder) {
+    struct Case {
+        sim::Build build;
+        bool inVehicle;
+        std::vector<std::uint16_t> asked;
+    };
+    const Case cases[] = {
+        {sim::Build::Orvex, false, {0x02F6, 0x02F7}},
+        {sim::Build::Orvex, true, {0x02F6, 0x02F7}},
+        {sim::Build::HostFont, false, {0x02F7, 0x02F6}},
+        {sim::Build::HostFont, true, {0x02F7, 0x02F6}},
+    };
+    std::unique_ptr<sim::Game> game;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.build == sim::Build::Orvex ? "Orvex" : "OrvexHostFont") +
+                     (c.inVehicle ? " in a vehicle" : " on foot"));
+        StartFreshGame(game, "", {}, c.build);
+        GameAddr moved = game->PlayerPed();
+        game->SetPosition(moved, {10.0f, 20.0f, 5.0f});
+        if (c.inVehicle) {
+            moved = game->CreateEntity(sim::Pool::Vehicle, kVehicleModel, {10.0f, 20.0f, 5.0f}, 0.0f);
+            game->PutPedIntoVehicle(game->PlayerPed(), moved);
+        }
+        game->SetHeadingDegrees(moved, 90.0f);  // facing -x
+        game->ClearLogs();
+        game->Tap({vk::Oem7});
+        std::vector<std::uint16_t> asked;
+        for (const sim::ScriptLogEntry& entry : game->ScriptLog())
+            if (entry.opcode == 0x02F6 || entry.opcode == 0x02F7) asked.push_back(entry.opcode);
+        EXPECT_EQ(asked, c.asked);
+        const sim::Vec3 at = game->Position(moved);
+        EXPECT_NEAR(at.x, 8.0f, 1e-4f);
+        EXPECT_NEAR(at.y, 20.0f, 1e-4f);
+        ASSERT_EQ(game->Messages().size(), 1u);
+        EXPECT_EQ(game->Messages()[0].text, "Move forward through door");
+    }
 }
 
 }  // namespace

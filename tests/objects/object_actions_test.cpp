@@ -88,6 +88,32 @@ TEST_F(ObjectActionsTest, ManualInputSpawnsTheTypedModelOrSaysItIsInvalid) {
     }
 }
 
+// A ped's or a vehicle's model would reach the game's object creation, which
+// takes neither: refused before the game is asked, typed or from the list.
+TEST_F(ObjectActionsTest, PedAndVehicleModelsAreRefusedBeforeTheGameIsAsked) {
+    struct Case {
+        const char* typed;  // null: chosen from "Prop List" at `position`
+        int position;
+    };
+    const Case cases[] = {{"M A L E 0 1", 0}, {"S P E C I A L 0 1", 0}, {"A D M I R A L", 0},
+                          {nullptr, 136 /* "Admiral" */}, {nullptr, 237 /* "Alpha" */}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : std::to_string(c.position));
+        Start();
+        if (c.typed) {
+            OpenEntry(kManualInput);
+            game->PlayKeys(std::string(c.typed) + " NUMPAD5");
+        } else {
+            OpenEntry(kPropList);
+            SpawnFromList(c.position);
+        }
+        EXPECT_EQ(MessageTexts(), (Lines{"Model invalid"}));
+        EXPECT_EQ(Effects(), Lines{});
+        EXPECT_EQ(Objects().size(), 0u);
+        EXPECT_EQ(Spawner().NextObjectSlot, 0);
+    }
+}
+
 TEST_F(ObjectActionsTest, ATypedNameSpawnsThroughTheKeys) {
     OpenEntry(kManualInput);
     game->PlayKeys("B A R R E L 4 NUMPAD5");

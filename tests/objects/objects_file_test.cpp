@@ -129,6 +129,12 @@ const SectionCase kSectionCases[] = {
      {"07DE 1225", "0107 1225 0 0 0 -> 1", "0550 1 1", "0750 1 0", "07C4 1 0 0 0 1", "0382 1 1"}},
     {"unknown model", {"Model=19999", "x=1"}, {"07DE 19999"}},
     {"model beyond the game's models", {"Model=20000", "x=1"}, {}},
+    {"ped model", {"Model=7", "x=1"}, {}},
+    {"special character's model", {"Model=290", "x=1"}, {}},
+    {"last ped model", {"Model=299", "x=1"}, {}},
+    {"first vehicle model", {"Model=400", "x=1"}, {}},
+    {"vehicle model", {"Model=411", "x=1"}, {}},
+    {"last vehicle model", {"Model=611", "x=1"}, {}},
     {"no model", {"x=1", "y=2"}, {}},
     {"model 0", {"Model=0", "x=1"}, {}},
     {"model no number", {"Model=abc"}, {}},
@@ -229,6 +235,50 @@ TEST_F(ObjectsFileTest, AFailedSaveSaysSoAndLeavesTheFileAsItWas) {
     UseFile(kSaveFile);
     EXPECT_EQ(MessageTexts(), Lines{"Could not save objects.ini"});
     EXPECT_EQ(game->ReadFile("objects.ini"), "[Player]\r\nTeleport=0\r\n");
+}
+
+// An objects file marked read-only is never replaced, and no temporary file
+// stays beside it.
+TEST_F(ObjectsFileTest, AReadOnlyFileIsNeverReplaced) {
+    namespace fs = std::filesystem;
+    const fs::path dir = game->DataDirectory();
+    game->WriteFile("objects.ini", "[Player]\r\nTeleport=0\r\n");
+    fs::permissions(dir / "objects.ini", fs::perms::owner_read | fs::perms::group_read);
+    const auto entries = [&dir] { return std::distance(fs::directory_iterator(dir), fs::directory_iterator()); };
+    const auto before = entries();
+    Spawn();
+    UseFile(kSaveFile);
+    game->PlayKeys("NUMPAD5");
+    EXPECT_EQ(MessageTexts(), (Lines{"Could not save objects.ini", "Could not save objects.ini"}));
+    EXPECT_EQ(game->ReadFile("objects.ini"), "[Player]\r\nTeleport=0\r\n");
+    EXPECT_EQ(entries(), before);
+}
+
+// A file the load refuses is named for what it is: not "not found", and the
+// table stays as it was.
+TEST_F(ObjectsFileTest, ARefusedFileSaysWhyAndLeavesTheTable) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        void (*make)(sim::Game& game);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a directory", [](sim::Game& g) { fs::create_directory(fs::path(g.DataDirectory()) / "objects.ini"); },
+         "Could not read objects.ini"},
+        {"too large", [](sim::Game& g) { g.WriteFile("objects.ini", "[1]\r\nModel=1225\r\n" + std::string(17u << 20, '#')); },
+         "objects.ini is too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        c.make(*game);
+        Spawn();
+        UseFile(kLoadFile);
+        EXPECT_EQ(MessageTexts(), Lines{c.message});
+        EXPECT_EQ(Objects().size(), 1u);
+        EXPECT_EQ(Spawner().SpawnedObjects[0], kFirstObject);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // it can.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 namespace {
 
+using Lines = std::vector<std::string>;
 constexpr const char* kFile = "Orvex_CarRec.ini";
 constexpr const char* kFieldKeys[kRecFieldCount] = {"qx",    "qy",    "qz",    "qw",    "x",     "y",      "z",   "movex",
                                                      "movey", "movez", "turnx", "turny", "turnz", "health", "dirt"};
@@ -234,6 +236,62 @@ TEST_F(RecordingsFile, DamagedSectionsLeaveTheirSlotEmptyAndTheRestLoads) {
         EXPECT_EQ(Slot(4).recordedFrames, 2);  // the sound section loads
         EXPECT_EQ(Slot(4).frames[1].values[kRecDirt], 1.5f);
         EXPECT_EQ(Slot(7).recordedFrames, 5);  // no section: kept
+    }
+}
+
+// A line longer than the format's 255 characters stops the load with a
+// message, before the reader takes more of it: an endless line (the file a
+// link to /dev/zero) ends at once. The sections read before it stay loaded.
+TEST_F(RecordingsFile, ALineTooLongStopsTheLoadAndKeepsTheSectionsReadBefore) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::string before;  // the file's text before the long line
+        std::string line;    // empty: the file is a link to /dev/zero
+        bool stops;
+    };
+    const std::string longest = "#" + std::string(254, 'x');
+    const Case cases[] = {
+        {"the longest line allowed", TwoFrameSection(2), longest + "\r\n", false},
+        {"one character too many", TwoFrameSection(2), longest + "x\r\n", true},
+        {"long and unended", TwoFrameSection(2), std::string(3u << 20, 'x'), true},
+        {"endless", "", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        Fill({{4, 3, 411}, {7, 5, 411}});
+        if (c.line.empty()) fs::create_symlink("/dev/zero", fs::path(game->DataDirectory()) / kFile);
+        else game->WriteFile(kFile, c.before + c.line + TwoFrameSection(4));
+        Press(kRowLoad);
+        EXPECT_EQ(MessageTexts(),
+                  c.stops ? Lines{"Orvex_CarRec.ini has a line too long, load stopped"} : Lines{});
+        EXPECT_EQ(Slot(2).recordedFrames, c.before.empty() ? 0 : 2);
+        EXPECT_EQ(Slot(4).recordedFrames, c.stops ? 3 : 2);  // after the line: loaded only when read
+        EXPECT_EQ(Slot(7).recordedFrames, 5);
+    }
+}
+
+// A file of more lines than a full recorder's (64 slots of a header, six keys
+// and fifteen keys for each of 65,530 frames) stops the load there with a
+// message; the sections read before stay loaded. Blank lines count as well,
+// so a file that never ends ends here.
+TEST_F(RecordingsFile, AFileOfMoreLinesThanAFullRecorderHoldsStopsTheLoad) {
+    constexpr std::size_t kFullRecorderLines = 64 * (1 + 6 + 15 * std::size_t{65530});
+    const std::string first = TwoFrameSection(2), last = TwoFrameSection(4);
+    const auto lines = [](const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); };
+    for (const bool tooMany : {false, true}) {
+        SCOPED_TRACE(tooMany ? "one line too many" : "as many lines as a full recorder's file");
+        Start();
+        std::string text = first;
+        text.append(kFullRecorderLines - lines(first) - lines(last) + (tooMany ? 1 : 0), '\n');
+        game->WriteFile(kFile, text + last);
+        text.clear();
+        text.shrink_to_fit();
+        Press(kRowLoad);
+        EXPECT_EQ(MessageTexts(), tooMany ? Lines{"Orvex_CarRec.ini is too large, load stopped"} : Lines{});
+        EXPECT_EQ(Slot(2).recordedFrames, 2);
+        EXPECT_EQ(Slot(4).recordedFrames, tooMany ? 0 : 2);
     }
 }
 

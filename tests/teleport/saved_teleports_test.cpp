@@ -3,6 +3,7 @@
 // bytes afterwards).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,22 +57,45 @@ TEST_F(SavedTeleportsTest, WithoutTheSectionOneRowSaysSoAndHoldsTheCursor) {
     }
 }
 
-// The file is read once for each drawing of the page, whatever the number of
-// rows, and not at all by the other pages.
-TEST_F(SavedTeleportsTest, TheFileIsReadOncePerDrawing) {
+// The page reads the file when it opens and then only when the file has
+// changed (its size or its time of last writing) or after a save into it:
+// no drawing reads it, or asks where it lies, while it stays as it was. The
+// other pages never read it.
+TEST_F(SavedTeleportsTest, TheFileIsReadOnlyWhenItHasChanged) {
     for (const bool altDraw : {false, true}) {
         SCOPED_TRACE(altDraw ? "two drawing events" : "one drawing event");
         Start("[Teleports]\r\nTP1Name=Home\r\n");
         game->SetAltDraw(altDraw);
         OpenEntry(kSavedTeleports);
-        const int before = game->FileLookups();
+        const int reads = game->FileReads(kSettingsFile);
+        const int lookups = game->FileLookups();
         game->Frames(10);
-        EXPECT_EQ(game->FileLookups() - before, altDraw ? 20 : 10);
+        EXPECT_EQ(game->FileReads(kSettingsFile), reads);
+        EXPECT_EQ(game->FileLookups(), lookups);
+        EXPECT_EQ(ItemTexts().at(0), "Home");
 
-        game->PlayKeys("NUMPAD0 NUMPAD2 NUMPAD5");
-        const int onSaveCoords = game->FileLookups();
+        // An edit of the same size shows by its time of writing.
+        game->WriteFile(kSettingsFile, "[Teleports]\r\nTP1Name=Hove\r\n");
+        const auto file = std::filesystem::path(game->DataDirectory()) / kSettingsFile;
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+        game->Frame();
+        EXPECT_EQ(game->FileReads(kSettingsFile), reads + 1);
+        EXPECT_EQ(ItemTexts().at(0), "Hove");
+        game->Frames(3);
+        EXPECT_EQ(game->FileReads(kSettingsFile), reads + 1);
+
+        // The other pages never read the file; after a save into it (which
+        // reads it itself) the page reads it once more when it shows again.
+        game->PlayKeys("NUMPAD0 NUMPAD2 NUMPAD5 .");
+        const int onSaveCoords = game->FileReads(kSettingsFile);
         game->Frames(10);
-        EXPECT_EQ(game->FileLookups(), onSaveCoords);
+        EXPECT_EQ(game->FileReads(kSettingsFile), onSaveCoords);
+        game->PlayKeys("NUMPAD2 NUMPAD5");
+        EXPECT_EQ(MessageTexts(), Texts{"Saved"});
+        EXPECT_EQ(game->FileReads(kSettingsFile), onSaveCoords + 1);
+        game->PlayKeys("NUMPAD0 NUMPAD8 NUMPAD5 . . .");
+        EXPECT_EQ(game->FileReads(kSettingsFile), onSaveCoords + 2);
+        EXPECT_EQ(ItemTexts().at(0), "Hove");
     }
 }
 
@@ -166,6 +190,25 @@ TEST_F(SavedTeleportsTest, AFailedSaveSaysSoAndLeavesTheFileAsItWas) {
     SelectRow(0);
     EXPECT_EQ(MessageTexts(), Texts{"Save failed"});
     EXPECT_EQ(game->ReadFile(kSettingsFile), settings);
+}
+
+// A settings file marked read-only is never replaced: each save fails with
+// nothing written and leaves no temporary file beside it.
+TEST_F(SavedTeleportsTest, AReadOnlyFileIsNeitherReplacedNorLitteredAround) {
+    namespace fs = std::filesystem;
+    const std::string settings = "[Teleports]\r\nTP1Name=Home\r\n";
+    Start(settings);
+    const fs::path dir = game->DataDirectory();
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(dir / kSettingsFile, readOnly);
+    const auto entries = [&dir] { return std::distance(fs::directory_iterator(dir), fs::directory_iterator()); };
+    const auto before = entries();
+    OpenEntry(kSaveCoordsToSlot);
+    game->PlayKeys("NUMPAD5 NUMPAD5");
+    EXPECT_EQ(MessageTexts(), (Texts{"Save failed", "Save failed"}));
+    EXPECT_EQ(game->ReadFile(kSettingsFile), settings);
+    EXPECT_EQ(fs::status(dir / kSettingsFile).permissions(), readOnly);
+    EXPECT_EQ(entries(), before);
 }
 
 }  // namespace

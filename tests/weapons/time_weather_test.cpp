@@ -12,7 +12,17 @@
 namespace {
 
 using Texts = std::vector<std::string>;
-using TimeWeatherTest = TrainerPagesFixture;
+
+class TimeWeatherTest : public TrainerPagesFixture {
+protected:
+    // The weathers forced since the logs were cleared, as "01B6 n".
+    Texts ForcedWeathers() const {
+        Texts forced;
+        for (const sim::ScriptLogEntry& entry : game->CommandsWithOpcode(0x01B6))
+            forced.push_back("01B6 " + std::to_string(entry.args.at(0).i));
+        return forced;
+    }
+};
 
 TEST_F(TimeWeatherTest, PresetsSetTheHourAndTheFreezeRowsHoldTheFullHour) {
     struct Case {
@@ -147,6 +157,47 @@ TEST_F(TimeWeatherTest, WeatherIsForcedAndKeptForTheFreeze) {
         EXPECT_EQ(MessageTexts(), Texts{"Weather " + std::to_string(c.forced) + " set"});
         EXPECT_EQ(World().forcedWeather, c.forced);
     }
+}
+
+// The held weather is forced on every frame only once it names a weather of
+// the list: the default -1, or a number past the list from the file, is never
+// sent to the game.
+TEST_F(TimeWeatherTest, KeepSetWeatherHoldsOnlyAWeatherOfTheList) {
+    struct Case {
+        const char* name;
+        std::string settings;  // empty: switched on with the keys
+        int held;              // -1: nothing forced
+    };
+    const Case cases[] = {
+        {"switched on before any weather", "", -1},
+        {"on in the file without a weather", "[Options]\r\nFreezeWeather=1\r\n", -1},
+        {"on in the file below the list", "[Options]\r\nFreezeWeather=1\r\nFreezeWeatherTo=-2\r\n", -1},
+        {"on in the file past the list", "[Options]\r\nFreezeWeather=1\r\nFreezeWeatherTo=256\r\n", -1},
+        {"on in the file with a weather", "[Options]\r\nFreezeWeather=1\r\nFreezeWeatherTo=7\r\n", 7},
+        {"on in the file with the list's last", "[Options]\r\nFreezeWeather=1\r\nFreezeWeatherTo=255\r\n", 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(c.settings);
+        if (c.settings.empty()) {
+            OpenImmediate(kTimeWeatherCategory, kKeepWeatherEntry);
+            ASSERT_EQ(View().settings->FreezeWeather, 1);
+        }
+        game->ClearLogs();
+        game->PlayKeys(". . .");
+        const Texts forced = c.held < 0 ? Texts{} : Texts(3, "01B6 " + std::to_string(c.held));
+        EXPECT_EQ(ForcedWeathers(), forced);
+    }
+
+    // Once a weather is chosen, the switch holds it on every frame.
+    Start();
+    OpenImmediate(kTimeWeatherCategory, kKeepWeatherEntry);
+    game->PlayKeys("NUMPAD8 NUMPAD8 NUMPAD5 .");
+    View().lists->WeatherSel = 9;
+    game->PlayKeys(". NUMPAD5");
+    game->ClearLogs();
+    game->PlayKeys(". .");
+    EXPECT_EQ(ForcedWeathers(), (Texts{"01B6 9", "01B6 9"}));
 }
 
 TEST_F(TimeWeatherTest, SwitchesFlipWhenOpenedAndNameTheirState) {

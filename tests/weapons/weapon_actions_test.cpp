@@ -64,6 +64,25 @@ TEST_F(WeaponActionsTest, SetWeaponTypeChangesTheCurrentSlotAndKeepsItsAmmunitio
     EXPECT_TRUE(game->Messages().empty());
 }
 
+// A current-slot byte past the thirteen slots names no slot record: the
+// weapon type is written nowhere, neither into the ped's other fields nor
+// beyond the ped.
+TEST_F(WeaponActionsTest, SetWeaponTypeWritesNothingWhileTheCurrentSlotIsNoSlot) {
+    for (const int slot : {13, 255}) {
+        SCOPED_TRACE(slot);
+        Start();
+        HoldWeapon(Player(), 2, 22, 17);
+        game->Mem().Set<std::uint8_t>(Player() + ped::kCurrentWeaponSlot, static_cast<std::uint8_t>(slot));
+        const GameAddr pastTheSlots = SlotRecord(Player(), slot) + ped::kWeaponSlotType;
+        const std::int32_t before = game->Mem().Get<std::int32_t>(pastTheSlots);
+        Open(kWeaponsCategory, kSetWeaponTypeEntry);
+        SelectRow(38);
+        EXPECT_EQ(game->Mem().Get<std::int32_t>(pastTheSlots), before);
+        EXPECT_EQ(SlotType(Player(), 2), 22);
+        EXPECT_TRUE(game->Messages().empty());
+    }
+}
+
 TEST_F(WeaponActionsTest, PedWeaponOfTrainerSettingsOnlyStoresTheWeapon) {
     // Trainer Settings > "Ped Weapon" shares the weapon list's page code.
     game->PlayKeys(Down("F7", kTrainerSettingsCategory) + " NUMPAD5 .");

@@ -10,6 +10,12 @@ namespace model_info {
 constexpr GameAddr kTable = 0xA9B0C8;
 constexpr std::uint32_t kTableSize = 20000;  // model numbers 0 to 19999
 
+// The model numbers of peds (the special characters' slots 290 to 299
+// included) and of vehicles; the game's object routines take neither.
+constexpr std::int32_t kLastPedModel = 299;
+constexpr std::int32_t kFirstVehicleModel = 400;
+constexpr std::int32_t kLastVehicleModel = 611;
+
 // A vehicle model's colour variations: four runs of colour numbers, one per
 // vehicle colour, 8 bytes apart; entry i of each run belongs to variation i.
 constexpr std::uint32_t kColorRuns = 0x2B0;

@@ -19,7 +19,7 @@ enum class Takes : std::uint8_t {
     AnyModel,      // a model the game has an entry for
     VehicleModel,  // 400..611
     PedModel,
-    ObjectModel,   // any known model but a ped's
+    ObjectModel,   // any known model but a ped's or a vehicle's
     WeaponType,
     GoneEntity,    // an entity that may be gone: the command tests for it
     Entity,        // a routine's entity (an address) that exists, of any pool
@@ -103,7 +103,7 @@ bool Fits(const Game& game, Takes takes, std::int64_t value) {
     case Takes::AnyModel: return inRange && ModelKnown(number);
     case Takes::VehicleModel: return inRange && ModelKnown(number) && VehicleModel(number);
     case Takes::PedModel: return inRange && ModelKnown(number) && PedModel(number);
-    case Takes::ObjectModel: return inRange && ModelKnown(number) && !PedModel(number);
+    case Takes::ObjectModel: return inRange && ModelKnown(number) && !PedModel(number) && !VehicleModel(number);
     case Takes::WeaponType: return inRange && WeaponTypeKnown(number);
     case Takes::GoneEntity: return true;
     case Takes::Entity: return LiveEntityOf(game, entity, nullptr);

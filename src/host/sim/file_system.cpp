@@ -10,6 +10,22 @@
 #include <string>
 
 #include "host/files.h"
+#include "host/sim/open_for_reading.h"
+
+namespace sim {
+
+std::FILE* OpenFileForReading(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    struct stat status {};
+    if (file && ::fstat(::fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(file);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return file;
+}
+
+}  // namespace sim
 
 namespace host {
 
@@ -32,6 +48,16 @@ void CopyPermissions(const std::string& model, const std::string& file) {
     if (::stat(model.c_str(), &status) == 0) ::chmod(file.c_str(), status.st_mode & 07777);
 }
 
+// Renaming over a file checks only the folder, so the file's own
+// permissions are checked here: a file without any write permission counts as
+// read-only even for a user whom the system would let write it.
+bool MayReplaceFile(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return errno == ENOENT;
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
 bool MoveFileOver(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
@@ -52,6 +78,14 @@ std::string FollowLinks(const std::string& path) {
         }
     }
     return current;
+}
+
+FileStamp StampOfFile(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return {};
+    constexpr std::int64_t kNanoseconds = 1000000000;
+    return {true, static_cast<std::uint64_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNanoseconds + status.st_mtim.tv_nsec};
 }
 
 bool PathExists(const std::string& path) {

@@ -21,9 +21,12 @@ GameAddr VehicleOf(Game& g, GameAddr ped) {
 }
 
 void RegisterPedHandlers(Game& game) {
-    // ped position: ped; gives x, y, z
+    // ped position: ped; gives x, y, z (the vehicle's position while the ped
+    // sits in one)
     game.SetScriptHandler(0x00A0, [](Game& g, ScriptCall& call) {
-        GivePosition(call, 1, g.Position(RequirePed(g, call, 0)));
+        const GameAddr ped = RequirePed(g, call, 0);
+        const GameAddr vehicle = VehicleOf(g, ped);
+        GivePosition(call, 1, g.Position(vehicle ? vehicle : ped));
         return true;
     });
     // ped heading: ped; gives degrees

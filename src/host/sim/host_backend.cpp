@@ -208,6 +208,7 @@ std::int32_t HandlingIndex(GameAddr handlingData, const char* identifier) {
 #include "host/failures.h"
 #include "host/files.h"
 #include "host/sim/game_fault.h"
+#include "host/sim/open_for_reading.h"
 
 namespace host {
 
@@ -215,7 +216,7 @@ std::FILE* OpenForReading(const std::string& path) {
     Game& game = sim::Game::Current();
     const std::string& dir = game.DataDirectory();
     game.NoteFileRead(path.starts_with(dir) ? path.substr(dir.size()) : path);
-    return std::fopen(path.c_str(), "rb");
+    return sim::OpenFileForReading(path);
 }
 
 void CaughtFailure(std::exception_ptr failure) {

@@ -1,6 +1,6 @@
 // The data directory of a standalone program (the ini fuzzer and benchmark),
 // which runs without a game: one temporary directory per process, removed at
-// exit. Files are read as they are.
+// exit. Files are read as they are; a directory is no file.
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 
 #include "host/files.h"
 #include "host/paths.h"
+#include "host/sim/open_for_reading.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::string MakeDirectory() {
 
 namespace host {
 
-std::FILE* OpenForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+std::FILE* OpenForReading(const std::string& path) { return sim::OpenFileForReading(path); }
 
 std::string DataDirectory() {
     static const std::string dir = MakeDirectory();

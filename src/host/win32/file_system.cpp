@@ -36,12 +36,17 @@ bool FlushToDisk(std::FILE* file) {
     return handle != INVALID_HANDLE_VALUE && ::FlushFileBuffers(handle) != 0;
 }
 
-// A read-only file refuses to be replaced anyway; its mark stays off the
-// copy, which must stay deletable when the replacement fails.
+// The temporary file never takes the read-only mark: it could then be
+// neither moved over the target nor removed after a failed save.
 void CopyPermissions(const std::string& model, const std::string& file) {
     const DWORD attributes = ::GetFileAttributesA(model.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES)
         ::SetFileAttributesA(file.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+}
+
+bool MayReplaceFile(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0;
 }
 
 bool MoveFileOver(const std::string& from, const std::string& to) {
@@ -53,6 +58,15 @@ bool RemoveFile(const std::string& path) { return ::DeleteFileA(path.c_str()) !=
 // Moving a file over a symbolic link on Windows replaces the link, and links
 // in the game's folder are rare; the path is used as it is.
 std::string FollowLinks(const std::string& path) { return path; }
+
+FileStamp StampOfFile(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return {};
+    const std::uint64_t written =
+        (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return {true, (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+            static_cast<std::int64_t>(written)};
+}
 
 bool PathExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
