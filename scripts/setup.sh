@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ make pkg-config
-    googletest libgtest-dev libgmock-dev libbenchmark-dev libinih-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev libinih-dev valgrind
     nlohmann-json3-dev libfreetype-dev libpng-dev fonts-dejavu-core libunicorn-dev
     g++-mingw-w64-i686 binutils-mingw-w64-i686
     clang libclang-rt-dev
