@@ -11,6 +11,7 @@
 #include "catalogues/weapon_names.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
+#include "menu/asked_once_per_run.h"
 #include "menu/category_section.h"
 #include "menu/menu_categories.h"
 #include "menu/record_fields.h"
@@ -21,7 +22,10 @@ namespace {
 
 constexpr std::int32_t kActiveSlot = -1;
 
-GameAddr EditedWeapon() { return WeaponSlotRecord(PlayerPed(), EditValues.ResolvedWeaponSlot); }
+// The player's ped, asked once in a run of the category.
+using RunPlayer = AskedOncePerRun<PlayerPed>;
+
+GameAddr EditedWeapon() { return WeaponSlotRecord(RunPlayer::Get(), EditValues.ResolvedWeaponSlot); }
 
 void ShowState(RowText& out) {
     const GameAddr weapon = EditedWeapon();
@@ -101,6 +105,11 @@ constexpr MenuEntry kCurrentWeaponInfoEntries[] = {
     {LiveText(ShowSlotChoice)},
 };
 
+void RunCurrentWeaponInfo() {
+    const RunPlayer::Run run;
+    RunEntrySection(kCurrentWeaponInfoEntries);
+}
+
 }  // namespace
 
-constinit const CategorySection CurrentWeaponInfoSection{.entries = kCurrentWeaponInfoEntries};
+constinit const CategorySection CurrentWeaponInfoSection{.run = RunCurrentWeaponInfo};
