@@ -54,5 +54,7 @@ void ApplyNeverDirty();
 // The world (frame_effects_world.cpp, rainbow_colors.cpp).
 void FlyObject();
 void StepRainbow();
+// Whether the menu colour mode is one StepRainbow steps.
+bool RainbowModeOn();
 void FreezeTime();
 void FreezeWeather();

@@ -45,9 +45,11 @@ void StepOnce() {
 
 }  // namespace
 
+bool RainbowModeOn() { return MenuState.MenuColorMode > kRainbow - 1; }
+
 void StepRainbow() {
     const std::int32_t mode = MenuState.MenuColorMode;
-    if (mode <= kRainbow - 1) return;
+    if (!RainbowModeOn()) return;
     StepOnce();
     if (mode == kFastRainbow) StepOnce();
     if (mode == kRainbow || mode == kFastRainbow)

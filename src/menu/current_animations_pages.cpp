@@ -1,6 +1,7 @@
 // The "Current Animations" category: the animations the player's ped plays,
 // with their times.
 #include <cstdint>
+#include <iterator>
 
 #include "actions/player_ped.h"
 #include "actions/script_commands.h"
@@ -23,9 +24,12 @@ void RunCurrentAnimations() {
     if (!player) return;
     std::int32_t row = 0;
     RowText text;
+    // The question's arguments are set up once; each animation puts its name in.
+    host::ScriptArg plays[] = {host::Ped(player), host::Text(nullptr)};
     for (std::int32_t i = 0; i <= kLastAnimation; ++i) {
         const char* name = AnimationName(i);
-        if (!host::RunScriptCommand(cmd::kPedPlaysAnimation, host::Ped(player), host::Text(name))) continue;
+        plays[1].text = name;
+        if (!host::RunScriptCommandArgs(cmd::kPedPlaysAnimation, plays, std::size(plays))) continue;
         float time = 0.0f;
         host::RunScriptCommand(cmd::kAnimationTime, host::Ped(player), host::Text(name), host::OutFloat(&time));
         FormatRow(text, "%s, Time: %g", name, static_cast<double>(time));

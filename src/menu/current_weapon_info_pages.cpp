@@ -12,6 +12,7 @@
 #include "catalogues/weapon_names.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
+#include "menu/asked_once_per_run.h"
 #include "menu/category_section.h"
 #include "menu/menu_categories.h"
 #include "menu/record_fields.h"
@@ -22,7 +23,10 @@ namespace {
 
 constexpr std::int32_t kActiveSlot = -1;
 
-GameAddr EditedWeapon() { return WeaponSlotRecord(PlayerPed(), EditValues.ResolvedWeaponSlot); }
+// The player's ped, asked once in a run of the category.
+using RunPlayer = AskedOncePerRun<PlayerPed>;
+
+GameAddr EditedWeapon() { return WeaponSlotRecord(RunPlayer::Get(), EditValues.ResolvedWeaponSlot); }
 
 void ShowState(RowText& out) {
     const GameAddr weapon = EditedWeapon();
@@ -106,6 +110,11 @@ constexpr MenuEntry kCurrentWeaponInfoEntries[] = {
 static_assert(kCurrentWeaponInfoEntries[menu_entry::current_weapon_info::kWeaponState].label.format == ShowState);
 static_assert(kCurrentWeaponInfoEntries[menu_entry::current_weapon_info::kWeaponSlot].label.format == ShowSlotChoice);
 
+void RunCurrentWeaponInfo() {
+    const RunPlayer::Run run;
+    RunEntrySection(kCurrentWeaponInfoEntries);
+}
+
 }  // namespace
 
-constinit const CategorySection CurrentWeaponInfoSection{.entries = kCurrentWeaponInfoEntries};
+constinit const CategorySection CurrentWeaponInfoSection{.run = RunCurrentWeaponInfo};

@@ -14,6 +14,26 @@ std::int32_t CodeForCursor(const FixedListPage& page) {
     return own != kKeepPageCode ? own : page.code;
 }
 
+// The numbered rows' texts stay from run to run: they are formatted when
+// a list with another form is shown, not on every run.
+constexpr std::int32_t kKeptNumberedRows = 64;
+const char* g_keptForm = nullptr;
+std::int32_t g_keptCount = 0;
+RowText g_keptRows[kKeptNumberedRows];
+
+const char* NumberedRow(const FixedListPage& page, std::int32_t row, RowText& buffer) {
+    if (page.count > kKeptNumberedRows) {
+        FormatRow(buffer, page.numberFormat, row + 1);
+        return buffer.text;
+    }
+    if (g_keptForm != page.numberFormat || g_keptCount != page.count) {
+        for (std::int32_t i = 0; i < page.count; ++i) FormatRow(g_keptRows[i], page.numberFormat, i + 1);
+        g_keptForm = page.numberFormat;
+        g_keptCount = page.count;
+    }
+    return g_keptRows[row].text;
+}
+
 }  // namespace
 
 void RunFixedList(const FixedListPage& page) {
@@ -25,8 +45,7 @@ void RunFixedList(const FixedListPage& page) {
     for (std::int32_t row = 0; row < count; ++row) {
         const char* text = nullptr;
         if (page.numberFormat) {
-            FormatRow(buffer, page.numberFormat, row + 1);
-            text = buffer.text;
+            text = NumberedRow(page, row, buffer);
         } else {
             text = LabelText(page.rows[static_cast<std::size_t>(row)].label, buffer);
         }

@@ -1,7 +1,7 @@
 // The "Handling Editor" category: one entry of the game's handling table,
 // named by HandlingCarName, edited in place. The entry is looked up by its
-// identifier on every use; an identifier that gives no index inside the
-// table shows the labels alone and edits nothing.
+// identifier once in each run of the category; an identifier that gives no
+// index inside the table shows the labels alone and edits nothing.
 #include <cstdint>
 
 #include "actions/menu_indexes.h"
@@ -11,6 +11,7 @@
 #include "host/records/weapon_info.h"
 #include "host/routines.h"
 #include "host/virtual_keys.h"
+#include "menu/asked_once_per_run.h"
 #include "menu/category_section.h"
 #include "menu/menu_categories.h"
 #include "menu/menu_rows.h"
@@ -54,13 +55,18 @@ constexpr HandlingRow kValueRows[] = {
     {{"Brake Bias: %g", kBrakeBias, FieldKind::Float, kHundredth}, kTenth},
 };
 
-// The entry HandlingCarName names, asked of the game anew; 0 when the
-// game's index lies outside the table.
-GameAddr EditedEntry() {
+// The entry HandlingCarName names, asked of the game; 0 when the game's
+// index lies outside the table.
+GameAddr AskEditedEntry() {
     const std::int32_t index = host::HandlingIndex(kHandlingData, EditValues.HandlingCarName);
     if (index < 0 || index >= kEntryCount) return 0;
     return kEntries + kEntrySize * static_cast<std::uint32_t>(index);
 }
+
+// The entry, asked once in a run of the category (the name cannot change
+// within a run); outside a run, anew.
+using RunEntry = AskedOncePerRun<AskEditedEntry>;
+GameAddr EditedEntry() { return RunEntry::Get(); }
 
 template <std::size_t Row>
 void ShowValue(RowText& out) {
@@ -105,6 +111,7 @@ static_assert(EntryLabelIs(kHandlingEditorEntries, menu_entry::handling_editor::
 static_assert(std::size(kHandlingEditorEntries) == kLastEntry + 1);
 
 void RunHandlingEditor() {
+    const RunEntry::Run run;
     RowText selected;
     FormatRow(selected, "Selected: %s", EditValues.HandlingCarName);
     DrawSubRow(selected.text, kSelectedRow);

@@ -1,12 +1,13 @@
 #include "menu/row_text.h"
 
 #include <cstdarg>
-#include <cstdio>
+
+#include "common/quick_format.h"
 
 void FormatRow(RowText& out, const char* format, ...) {
     std::va_list values;
     va_start(values, format);
-    std::vsnprintf(out.text, sizeof out.text, format, values);
+    QuickFormatV(out.text, sizeof out.text, format, values);
     va_end(values);
 }
 

@@ -11,7 +11,8 @@ struct RowText {
     char text[kRowTextSize] = {};
 };
 
-// Formats with the C formatting rules; a longer text is cut.
+// Formats as the C library does (through the quick formatter); a longer
+// text is cut.
 void FormatRow(RowText& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 using RowFormatter = void (*)(RowText& out);

@@ -8,6 +8,7 @@
 #include "actions/script_commands.h"
 #include "actions/tag_ped_actions.h"
 #include "common/messages.h"
+#include "common/quick_format.h"
 #include "host/memory.h"
 #include "host/modules.h"
 #include "host/records/entity.h"
@@ -16,7 +17,10 @@
 #include "menu/menu_font.h"
 #include "menu/speedometer.h"
 #include "menu/world_print.h"
+#include "state/feature_toggles.h"
+#include "state/game_handle.h"
 #include "state/settings.h"
+#include "state/tag_ped.h"
 
 namespace {
 
@@ -33,14 +37,24 @@ void DrawTagPedName(GameAddr ped) {
 
 constexpr const char* kMultiplayerModule = "SAMP.dll";
 constexpr std::size_t kCoordinatesSize = 256;
+constexpr std::size_t kTagSize = 64;
 constexpr int kCoordinatesX = 300;
 constexpr int kCoordinatesY = 0;
 
 void DrawPedTags(GameAddr ped) {
-    float head[3];
+    float head[3], screen[3];
+    float factor = 0.0f;
     host::PedBonePosition(ped, ped::kHeadBone, head);
-    PrintWorldText(FormatTextBuffer("%g HP %g AR", host::Read<float>(ped + ped::kHealth), host::Read<float>(ped + ped::kArmour)),
-                   head);
+    if (ProjectLabelPoint(head, screen, factor)) {
+        char text[kTagSize];  // "%g HP %g AR"
+        char* const end = text + kTagSize - 1;
+        char* o = AppendG(text, end, static_cast<double>(host::Read<float>(ped + ped::kHealth)));
+        o = AppendLiteral(o, end, " HP ");
+        o = AppendG(o, end, static_cast<double>(host::Read<float>(ped + ped::kArmour)));
+        o = AppendLiteral(o, end, " AR");
+        *o = '\0';
+        host::PrintScreenText(text, screen[0], screen[1], 0.0f, 0.0f, LabelStyle(factor));
+    }
     GameAddr vehicle = 0;
     host::RunScriptCommand(cmd::kVehicleOfPed, host::Ped(ped), host::OutVehicle(&vehicle));
     if (!VehicleExists(vehicle)) return;
@@ -83,12 +97,19 @@ void DrawCoordinatesLine() {
     DrawMenuText(text, Settings.TextColor1, kCoordinatesX, kCoordinatesY);
 }
 
-}  // namespace
-
-void DrawScreenOverlays() {
+__attribute__((noinline)) void DrawOverlays() {
     const GameAddr tagPed = UpdateTagPed();
     if (tagPed != 0) DrawTagPedName(tagPed);
     DrawSpeedometer();
     DrawHealthTags();
     DrawCoordinatesLine();
+}
+
+}  // namespace
+
+void DrawScreenOverlays() {
+    // Nothing to draw on most frames: no tag ped and every overlay off.
+    if (TagPed == kNoHandle && FeatureToggles.SpeedometerOn == 0 && Settings.Wallhack == 0 && Settings.CoordsDisplay == 0)
+        return;
+    DrawOverlays();
 }

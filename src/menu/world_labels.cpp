@@ -1,8 +1,9 @@
 // Labels over the world's objects, pickups and vehicles, drawn before the
 // menu on every drawing run while their switches are on.
-#include <cstdio>
+#include <type_traits>
 
 #include "actions/pool_walk.h"
+#include "common/quick_format.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
 #include "host/records/model_info.h"
@@ -67,11 +68,13 @@ bool LabelPickup(GameAddr object, std::uint16_t model) {
         if (label.model != model) continue;
         const GameAddr pickup = host::PickupOfObject(object);
         if (pickup == 0) continue;
-        char text[kLineSize];
-        std::snprintf(text, sizeof text, label.format, static_cast<int>(host::Read<std::int32_t>(pickup + pickup::kAmount)));
-        float at[3];
+        float at[3], screen[3];
+        float factor = 0.0f;
         EntityPosition(object, at);
-        PrintWorldText(text, at);
+        if (!ProjectLabelPoint(at, screen, factor)) return true;
+        char text[kLineSize];
+        QuickFormat(text, sizeof text, label.format, static_cast<int>(host::Read<std::int32_t>(pickup + pickup::kAmount)));
+        host::PrintScreenText(text, screen[0], screen[1], 0.0f, 0.0f, LabelStyle(factor));
         return true;
     }
     return false;
@@ -88,13 +91,21 @@ void LabelObject(GameAddr object) {
     const auto type = static_cast<int>(host::Read<std::uint8_t>(object + entity::kType) & object::kTypeMask);
     const auto flags = host::Read<std::uint32_t>(object + entity::kFlags);
     char lines[kObjectLabelLines][kLineSize];
-    std::snprintf(lines[0], kLineSize, "modelId: %d", static_cast<int>(model));
-    std::snprintf(lines[1], kLineSize, "type: %d", type);
-    std::snprintf(lines[2], kLineSize, "mass: %g", static_cast<double>(host::Read<float>(object + object::kMass)));
-    std::snprintf(lines[3], kLineSize, "elasticity: %g",
-                  static_cast<double>(host::Read<float>(object + object::kElasticity)));
-    std::snprintf(lines[4], kLineSize, "health: %g", static_cast<double>(host::Read<float>(object + object::kHealth)));
-    std::snprintf(lines[5], kLineSize, "static: %d", (flags & object::kStaticFlag) != 0 ? 1 : 0);
+    // "modelId: %d", "type: %d", "mass: %g", "elasticity: %g", "health: %g",
+    // "static: %d", put together directly.
+    const auto number = [](char (&line)[kLineSize], const auto& label, auto value) {
+        char* const end = line + kLineSize - 1;
+        char* o = AppendLiteral(line, end, label);
+        if constexpr (std::is_same_v<decltype(value), double>) o = AppendG(o, end, value);
+        else o = AppendInt(o, end, value);
+        *o = '\0';
+    };
+    number(lines[0], "modelId: ", static_cast<int>(model));
+    number(lines[1], "type: ", type);
+    number(lines[2], "mass: ", static_cast<double>(host::Read<float>(object + object::kMass)));
+    number(lines[3], "elasticity: ", static_cast<double>(host::Read<float>(object + object::kElasticity)));
+    number(lines[4], "health: ", static_cast<double>(host::Read<float>(object + object::kHealth)));
+    number(lines[5], "static: ", (flags & object::kStaticFlag) != 0 ? 1 : 0);
     for (int i = 0; i < kObjectLabelLines; ++i)
         host::PrintScreenText(lines[i], screen[0], screen[1], 0.0f, static_cast<float>(i) * kLineSpacing * factor,
                               LabelStyle(factor));
@@ -103,16 +114,27 @@ void LabelObject(GameAddr object) {
 void LabelVehicle(GameAddr vehicle) {
     char name[kModelNameSize];
     if (!ModelName(host::Read<std::uint16_t>(vehicle + entity::kModelIndex), name)) return;
-    char text[kLineSize];
-    std::snprintf(text, sizeof text, "%s HP: %g", name, static_cast<double>(host::Read<float>(vehicle + vehicle::kHealth)));
-    float at[3];
+    float at[3], screen[3];
+    float factor = 0.0f;
     EntityPosition(vehicle, at);
-    PrintWorldText(text, at);
+    if (!ProjectLabelPoint(at, screen, factor)) return;
+    char text[kLineSize];  // "%s HP: %g"
+    char* const end = text + kLineSize - 1;
+    char* o = AppendText(text, end, name);
+    o = AppendLiteral(o, end, " HP: ");
+    o = AppendG(o, end, static_cast<double>(host::Read<float>(vehicle + vehicle::kHealth)));
+    *o = '\0';
+    host::PrintScreenText(text, screen[0], screen[1], 0.0f, 0.0f, LabelStyle(factor));
 }
+
+// The pool walks apart from the callback, so that a run with both switches
+// off costs two tests.
+__attribute__((noinline)) void LabelObjects() { ForEachObject(LabelObject); }
+__attribute__((noinline)) void LabelVehicles() { ForEachVehicle(LabelVehicle); }
 
 }  // namespace
 
 void DrawWorldLabels() {
-    if (Settings.ObjectWallhack != 0) ForEachObject(LabelObject);
-    if (Settings.VehicleWallhack != 0) ForEachVehicle(LabelVehicle);
+    if (Settings.ObjectWallhack != 0) LabelObjects();
+    if (Settings.VehicleWallhack != 0) LabelVehicles();
 }

@@ -183,3 +183,24 @@ TEST_F(CurrentWeaponInfoTest, WithoutAPlayerPedTheRowsShowTheirLabelsAndTheActio
 }
 
 }  // namespace
+
+namespace {
+
+// The rows and the page of one drawing run share one question for the
+// player's ped; the frame callback asks its own.
+TEST_F(CurrentWeaponInfoTest, ARunOfTheCategoryAsksForThePlayersPedOnce) {
+    for (int entry : {kStateEntry, 2, kSlotEntry}) {
+        Start();
+        HoldInSlot(kHeldSlot, kShotgun);
+        OpenEntry(kCurrentWeaponInfo, entry);
+        game->PlayKeys(".");
+        int asked = 0;
+        for (const sim::ScriptLogEntry& command : game->ScriptLog())
+            if (command.opcode == 0x01F5 && command.frame == game->FrameNumber() &&
+                command.event == static_cast<int>(host::GameEvent::Draw))
+                ++asked;
+        EXPECT_EQ(asked, 1) << "entry " << entry;
+    }
+}
+
+}  // namespace

@@ -154,3 +154,22 @@ TEST_F(HandlingEditorTest, AnIdentifierTheGameDoesNotKnowShowsLabelsAndEditsNoth
 }
 
 }  // namespace
+
+namespace {
+
+// The rows and the page of one run share one look-up of the entry.
+TEST_F(HandlingEditorTest, ARunOfTheCategoryLooksTheEntryUpOnce) {
+    constexpr GameAddr kHandlingIndexRoutine = 0x6F4FD0;
+    for (int entry : {kSelectCar, 3, 14}) {
+        Start();
+        OpenEntry(kHandlingEditor, entry);
+        game->PlayKeys(".");
+        int lookups = 0;
+        for (const sim::RoutineLogEntry& call : game->RoutineLog())
+            if (call.address == kHandlingIndexRoutine && call.frame == game->FrameNumber()) ++lookups;
+        EXPECT_EQ(lookups, 1) << "entry " << entry;
+        EXPECT_EQ(SelectedLine(), "Selected: ADMIRAL");
+    }
+}
+
+}  // namespace
