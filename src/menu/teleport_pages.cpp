@@ -96,4 +96,4 @@ void RunTeleporting() {
 
 }  // namespace
 
-constinit const CategorySection TeleportingSection{.run = RunTeleporting};
+constinit const CategorySection TeleportingSection{.entries = kTeleportingEntries, .run = RunTeleporting};
