@@ -19,6 +19,8 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kSettingsFile = "Orvex.ini";
+// The largest screen side a scenario may ask for (what --png can draw).
+constexpr long long kMaxScreenSide = 8192;
 
 [[noreturn]] void Fail(const std::string& field, const std::string& what) { throw ScenarioError(field + ": " + what); }
 
@@ -257,6 +259,18 @@ void ApplyList(sim::Game& game, const json& scenario, const char* name, sim::Poo
                      game.Position(game.PlayerPed()));
 }
 
+// {"width": W, "height": H} in pixels, both given; the game's screen globals
+// take them before the plug-in loads.
+void ApplyScreen(sim::Game& game, const json& screen) {
+    OnlyFields(screen, "screen", {"width", "height"});
+    const json* width = Member(screen, "screen", "width");
+    const json* height = Member(screen, "screen", "height");
+    if (!width) Fail("screen.width", "is missing");
+    if (!height) Fail("screen.height", "is missing");
+    game.SetScreenSize(Integer(*width, "screen.width", 1, kMaxScreenSide),
+                       Integer(*height, "screen.height", 1, kMaxScreenSide));
+}
+
 const json& Strings(const json& value, const std::string& field) {
     if (!value.is_array()) Fail(field, "must be a list of names");
     for (std::size_t i = 0; i < value.size(); ++i)
@@ -271,7 +285,7 @@ bool ScenarioHasSettings(const json& scenario) { return scenario.is_object() && 
 void ApplyScenario(sim::Game& game, const json& scenario) {
     if (!scenario.is_object()) throw ScenarioError("the scenario must be a JSON object");
     OnlyFields(scenario, "", {"supportedBuild", "settings", "modules", "waypoints", "player", "vehicles", "peds",
-                              "objects", "pickups", "cutscenes"});
+                              "objects", "pickups", "cutscenes", "screen"});
     if (const json* v = Member(scenario, "", "supportedBuild")) {
         if (!v->is_boolean()) Fail("supportedBuild", "must be true or false");
         game.SetSupportedBuild(v->get<bool>());
@@ -280,6 +294,7 @@ void ApplyScenario(sim::Game& game, const json& scenario) {
         if (!v->is_string()) Fail("settings", "must be the settings file's text");
         game.WriteFile(kSettingsFile, v->get<std::string>());
     }
+    if (const json* v = Member(scenario, "", "screen")) ApplyScreen(game, *v);
     if (const json* v = Member(scenario, "", "modules"))
         for (const json& module : Strings(*v, "modules")) game.LoadModule(module.get<std::string>());
     if (const json* v = Member(scenario, "", "waypoints")) {

@@ -36,7 +36,9 @@ enum class SectionKind {
 struct CategorySection {
     std::span<const MenuEntry> entries = {};
     SectionKind kind = SectionKind::Entries;
-    // A section of the category's own, run in place of the table.
+    // A section of the category's own, run in place of the table. Such a
+    // section still lists its entries above when it has a table: every entry
+    // it may show.
     void (*run)() = nullptr;
 };
 

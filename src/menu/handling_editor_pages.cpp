@@ -120,4 +120,4 @@ void RunHandlingEditor() {
 
 }  // namespace
 
-constinit const CategorySection HandlingEditorSection{.run = RunHandlingEditor};
+constinit const CategorySection HandlingEditorSection{.entries = kHandlingEditorEntries, .run = RunHandlingEditor};

@@ -98,4 +98,4 @@ void RunTeleporting() {
 
 }  // namespace
 
-constinit const CategorySection TeleportingSection{.run = RunTeleporting};
+constinit const CategorySection TeleportingSection{.entries = kTeleportingEntries, .run = RunTeleporting};

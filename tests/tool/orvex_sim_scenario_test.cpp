@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "asi/asi_fixture.h"
 #include "support/run_command.h"
 #include "support/temp_scenario.h"
 
@@ -113,6 +117,11 @@ TEST(OrvexSimScenario, ABadScenarioGivesOneLineNamingTheFieldAndStatusTwo) {
         {R"({"waypoints": [[1, 2, 3], 4]})", "waypoints[1]"},
         {R"({"supportedBuild": "no"})", "supportedBuild"},
         {R"({"settings": 5})", "settings"},
+        {R"({"screen": {"width": 1280}})", "screen.height"},
+        {R"({"screen": {"width": 0, "height": 720}})", "screen.width"},
+        {R"({"screen": {"width": 1280, "height": 720.5}})", "screen.height"},
+        {R"({"screen": {"width": 1280, "height": 720, "depth": 32}})", "screen.depth"},
+        {R"({"screen": [1280, 720]})", "screen"},
         {R"({"player": )", "not valid JSON"},
         {R"([1, 2])", "JSON object"},
     };
@@ -179,6 +188,68 @@ TEST(OrvexSimScenario, ABadNewFieldIsNamed) {
         EXPECT_EQ(run.status, 2) << c.text;
         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << c.text << ": " << run.out;
         EXPECT_NE(run.out.find(c.named), std::string::npos) << c.text << ": " << run.out;
+
+// The game-font build prints the open menu's title through the game's print
+// routine at screen pixels: its place in 1080ths of the shorter side stays,
+// its pixels follow the screen. The picture is as large as the screen.
+TEST(OrvexSimScenario, TheScreenSizeReachesTheGameForTheLinuxBuildAndTheEmulatedLibrary) {
+    struct Run {
+        const char* what;
+        std::string target;
+        bool emulated;
+    };
+    std::vector<Run> runs = {{"Linux build", "--build hostfont", false}};
+    if (AsiFilesBuilt()) runs.push_back({"emulated library", "--asi " + AsiPath("OrvexHostFont.asi"), true});
+    else ADD_FAILURE() << "the win32 build has not made the .asi files in " ORVEX_ASI_DIR;
+    for (const Run& run : runs) {
+        struct Seen {
+            json firstPrint, printCall;
+            int pictureWidth = 0, pictureHeight = 0;
+        };
+        auto seenAt = [&](int width, int height) {
+            const TempScenario file(R"({"screen": {"width": )" + std::to_string(width) + R"(, "height": )" +
+                                    std::to_string(height) + "}}");
+            const std::string png = file.path + ".png";
+            const json report = RunScenario(file.path, run.target + " --keys F7 --png " + png);
+            Seen seen;
+            for (const json& entry : report["screen"])
+                if (entry["print"] == "screen") {
+                    seen.firstPrint = entry;
+                    break;
+                }
+            for (const json& call : report["routines"])
+                if (call["address"] == "0x0071A700") {
+                    seen.printCall = call;
+                    break;
+                }
+            std::ifstream in(png, std::ios::binary);
+            unsigned char header[24] = {};
+            in.read(reinterpret_cast<char*>(header), sizeof header);
+            auto bigEndian = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+            seen.pictureWidth = bigEndian(16);
+            seen.pictureHeight = bigEndian(20);
+            std::remove(png.c_str());
+            return seen;
+        };
+        const Seen full = seenAt(1920, 1080), small = seenAt(1280, 720);
+        EXPECT_EQ(full.pictureWidth, 1920) << run.what;
+        EXPECT_EQ(full.pictureHeight, 1080) << run.what;
+        EXPECT_EQ(small.pictureWidth, 1280) << run.what;
+        EXPECT_EQ(small.pictureHeight, 720) << run.what;
+        // The menu's place is cut to whole pixels of the screen the library read.
+        auto onSmallScreen = [](float fullPixels) { return std::trunc(fullPixels * 720.0f / 1080.0f); };
+        ASSERT_TRUE(full.firstPrint.is_object()) << run.what;
+        EXPECT_EQ(small.firstPrint["text"], full.firstPrint["text"]) << run.what;
+        for (const char* axis : {"x", "y"})
+            EXPECT_NEAR(small.firstPrint[axis].get<float>(),
+                        onSmallScreen(full.firstPrint[axis].get<float>()) * 1080.0f / 720.0f, 0.01f)
+                << run.what << " " << axis;
+        if (run.emulated) continue;  // the emulation does not log the font routines yet
+        ASSERT_TRUE(full.printCall.is_object()) << run.what;
+        ASSERT_TRUE(small.printCall.is_object()) << run.what;
+        for (int axis : {0, 1})
+            EXPECT_EQ(small.printCall["args"][axis].get<float>(), onSmallScreen(full.printCall["args"][axis].get<float>()))
+                << run.what << " axis " << axis;
     }
 }
 
