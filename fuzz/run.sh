@@ -20,13 +20,13 @@ cxx=${CLANGXX:-clang++}
 targets=${*:-ini number teleports objects recordings hud}
 
 files="$root/src/files/safe_save.cpp $root/src/host/sim/file_system.cpp $root/src/host/standalone/data_directory.cpp"
-sources_ini="$root/src/files/ini_file.cpp $files"
+sources_ini="$root/src/files/ini_file.cpp $root/src/files/ini_text.cpp $root/src/files/whole_file_writer.cpp $files"
 sources_number="$root/src/files/number_text.cpp"
 sources_teleports="$root/src/actions/saved_teleports_file.cpp $sources_ini"
 sources_objects="$root/src/actions/objects_table.cpp $sources_number $sources_ini"
 sources_hud="$root/src/actions/hud_colors_file.cpp $sources_number $sources_ini"
 sources_recordings="$root/src/actions/recordings_file.cpp $root/src/state/recorder_state.cpp
-    $root/src/files/ini_stream.cpp $root/src/files/ini_text.cpp $root/src/files/whole_file_writer.cpp $sources_number $sources_ini"
+    $root/src/files/ini_stream.cpp $sources_number $sources_ini"
 
 # Freed memory stays with the process: on a busy machine, handing it back to
 # the system can stall one input for many seconds and read as a hang.
