@@ -5,7 +5,6 @@
 #include "actions/script_commands.h"
 #include "actions/spawners.h"
 #include "common/messages.h"
-#include "host/records/model_info.h"
 #include "host/script.h"
 #include "state/spawner_state.h"
 
@@ -30,12 +29,6 @@ void RescanObjectSlots(std::int32_t attempted) {
 }
 
 }  // namespace
-
-bool IsObjectModelNumber(std::int32_t model) {
-    if (model <= model_info::kLastPedModel) return false;
-    if (model >= model_info::kFirstVehicleModel && model <= model_info::kLastVehicleModel) return false;
-    return model < static_cast<std::int32_t>(model_info::kTableSize);
-}
 
 GameAddr SpawnedObjectInSlot(std::int32_t slot) {
     if (!InTable(slot)) return 0;

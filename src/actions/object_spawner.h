@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "host/game_addr.h"
+#include "host/records/model_info.h"
 
 // The object of a table slot while the game still has it, else 0 (also for
 // a slot number outside the table).
@@ -13,7 +14,11 @@ GameAddr SpawnedObjectInSlot(std::int32_t slot);
 
 // Whether a model number may go to the game's object creation at all: none
 // of a ped or a vehicle, and none outside the game's model table.
-bool IsObjectModelNumber(std::int32_t model);
+inline bool IsObjectModelNumber(std::int32_t model) {
+    if (model <= model_info::kLastPedModel) return false;
+    if (model >= model_info::kFirstVehicleModel && model <= model_info::kLastVehicleModel) return false;
+    return model < static_cast<std::int32_t>(model_info::kTableSize);
+}
 
 // Creates an object of a model two units in front of the player and files it
 // in slot NextObjectSlot; when that slot is taken or past the end, looks for a
