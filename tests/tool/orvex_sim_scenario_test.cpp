@@ -188,6 +188,8 @@ TEST(OrvexSimScenario, ABadNewFieldIsNamed) {
         EXPECT_EQ(run.status, 2) << c.text;
         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << c.text << ": " << run.out;
         EXPECT_NE(run.out.find(c.named), std::string::npos) << c.text << ": " << run.out;
+    }
+}
 
 // The game-font build prints the open menu's title through the game's print
 // routine at screen pixels: its place in 1080ths of the shorter side stays,
