@@ -36,12 +36,21 @@ char* PutDigits(char* o, char* end, std::uint64_t n, int width = 1) {
 }
 
 char* PutInt(char* o, char* end, int value) {
-    std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
     if (value < 0) {
         o = PutChar(o, end, '-');
-        magnitude = static_cast<std::uint64_t>(-static_cast<std::int64_t>(value));
+        magnitude = 0u - magnitude;
     }
-    return PutDigits(o, end, magnitude);
+    // Written in place, from the last digit back, where the room allows.
+    int length = 1;
+    for (std::uint32_t rest = magnitude; rest >= 10; rest /= 10) ++length;
+    if (end - o < length) return PutDigits(o, end, magnitude);
+    char* d = o + length;
+    do {
+        *--d = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return o + length;
 }
 
 // A positive finite value a float holds exactly, as m * 2^e with m below 2^24.
