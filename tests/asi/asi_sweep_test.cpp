@@ -134,7 +134,7 @@ void MoveTo(Script& s, std::int64_t steps, std::int64_t count) {
 
 // A middle row of a long list lies this far from the first at most: one
 // press of a cursor key is one frame.
-constexpr std::int64_t kFarthestMiddleRow = 300;
+constexpr std::int64_t kFarthestMiddleRow = 60;
 
 // The rows of a list: the first, a middle one and the last.
 std::vector<std::int64_t> RowsToVisit(std::int64_t count) {
@@ -160,9 +160,10 @@ struct Walk {
         MoveTo(s, static_cast<std::int64_t>(entry), entryCount);
         s.Add("NUMPAD5");
     }
-    // Acts on the row, lets one frame run with what it did, and goes back.
+    // Acts on the row and goes back; the frames of the way back run with
+    // what it did.
     void ActAndLeave() {
-        s.Add("NUMPAD5 . NUMPAD0 NUMPAD0");
+        s.Add("NUMPAD5 NUMPAD0 NUMPAD0");
         ++acts;
     }
 
@@ -245,7 +246,8 @@ CategoryWalk WalkCategory(int category, const std::function<std::int64_t(const s
                 } else if constexpr (std::is_same_v<Kind, ListWindowPage>) {
                     walk.ListWindow(e, page);
                 } else if constexpr (std::is_same_v<Kind, TextFieldPage>) {
-                    walk.Single(e, "BACK N R G 5 0 0");
+                    // A name the game does not know.
+                    walk.Single(e, "BACK Q Z X 5 0 0");
                 } else if constexpr (std::is_same_v<Kind, CustomPage>) {
                     Walk probe = walk;
                     probe.OpenPage(e);
