@@ -228,13 +228,11 @@ CategoryWalk WalkCategory(int category, const std::function<std::int64_t(const s
     MoveTo(walk.s, category, kCategoryCount);
     if (section.entries.empty()) {
         // Rows drawn by the category itself, live: selected as it opens, on
-        // the row above the first and three rows down.
+        // the row above the first and three rows down, without leaving it.
         walk.pages = 1;
-        for (const char* move : {"", "NUMPAD8 .", "NUMPAD2x3"}) {
-            walk.s.Add("NUMPAD5 .");
-            if (*move) walk.s.Add(move);
-            walk.ActAndLeave();
-        }
+        walk.s.Add("NUMPAD5 . NUMPAD5 NUMPAD8 . NUMPAD5 NUMPAD2x3");
+        walk.acts += 2;
+        walk.ActAndLeave();
     }
     for (std::size_t e = 0; e < section.entries.size(); ++e) {
         ++walk.pages;
