@@ -12,24 +12,16 @@ constexpr char kPackedNames[] =
 constexpr PackedNamesSize kSize = MeasurePackedNames(kPackedNames);
 static_assert(kSize.names == 1741);
 
-char g_nameText[kSize.characters];
-const char* g_names[kSize.names];
-bool g_unpacked = false;
+UnpackedNames<kSize> g_names;
 
-void Unpack() {
-    UnpackNames(kPackedNames, g_nameText, g_names, kSize.names);
-    g_unpacked = true;
-}
-
-// Unpacked while the library loads, so that no frame pays for it.
-const bool g_unpackedAtLoad = (Unpack(), true);
+// Unpacked while the library loads, so that no frame pays for it; a name
+// asked for before this file's own start-up code ran unpacks them then.
+const bool g_unpackedAtLoad = (g_names.Of(kPackedNames), true);
 
 constexpr const char* kFallback = "NOANIM";
 
 }  // namespace
 
 const char* AnimationName(std::int32_t position) {
-    // A name asked for before this file's own start-up code ran.
-    if (!g_unpacked) Unpack();
-    return EntryOrFallback(g_names, kFallback, position);
+    return EntryOrFallback(g_names.Of(kPackedNames), kFallback, position);
 }

@@ -14,17 +14,11 @@ constexpr char kPackedNames[] =
 constexpr PackedNamesSize kSize = MeasurePackedNames(kPackedNames);
 static_assert(kSize.names == 14535);
 
-char g_nameText[kSize.characters];
-const char* g_names[kSize.names];
-bool g_unpacked = false;
+UnpackedNames<kSize> g_names;
 
-void Unpack() {
-    UnpackNames(kPackedNames, g_nameText, g_names, kSize.names);
-    g_unpacked = true;
-}
-
-// Unpacked while the library loads, so that no frame pays for it.
-const bool g_unpackedAtLoad = (Unpack(), true);
+// Unpacked while the library loads, so that no frame pays for it; a name
+// asked for before this file's own start-up code ran unpacks them then.
+const bool g_unpackedAtLoad = (g_names.Of(kPackedNames), true);
 
 // Not an entry: the list spells it "Admiral".
 constexpr const char* kFallback = "ADMIRAL";
@@ -32,7 +26,5 @@ constexpr const char* kFallback = "ADMIRAL";
 }  // namespace
 
 const char* ObjectModelName(std::int32_t position) {
-    // A name asked for before this file's own start-up code ran.
-    if (!g_unpacked) Unpack();
-    return EntryWithCopies<-8, 14542>(g_names, kFallback, position);
+    return EntryWithCopies<-8, 14542>(g_names.Of(kPackedNames), kFallback, position);
 }

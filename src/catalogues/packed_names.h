@@ -28,3 +28,21 @@ constexpr PackedNamesSize MeasurePackedNames(const char* packed) {
 // Unpacks count names into text (room for the measured characters) and
 // points names at them.
 void UnpackNames(const char* packed, char* text, const char** names, std::size_t count);
+
+// The names of a packed list, unpacked on their first use.
+template <PackedNamesSize Size>
+struct UnpackedNames {
+    char text[Size.characters];
+    const char* names[Size.names];
+    bool unpacked = false;
+
+    using Names = const char* const[Size.names];
+
+    const Names& Of(const char* packed) {
+        if (!unpacked) {
+            UnpackNames(packed, text, names, Size.names);
+            unpacked = true;
+        }
+        return names;
+    }
+};
