@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,21 @@ std::vector<SlotCopy> Load(const std::string& text) {
 }
 
 // What the save writes over the old text from the recorder as it is.
-std::string Save(const std::string& old) {
+// Whether a text holds a line the reader refuses: a save over it must fail.
+bool HasOverlongLine(const std::string& text) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::size_t length = end - start;
+        if (end < text.size() && length > 0 && text[end - 1] == '\r') --length;
+        if (length > ini::kMaxLineLength) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::optional<std::string> Save(const std::string& old) {
     char* text = nullptr;
     std::size_t length = 0;
     FILE* out = open_memstream(&text, &length);
@@ -66,7 +81,10 @@ std::string Save(const std::string& old) {
     std::fclose(out);
     std::string saved(text, length);
     std::free(text);
-    Check(written, "the save failed");
+    if (!written) {
+        Check(HasOverlongLine(old), "the save failed");
+        return std::nullopt;
+    }
     return saved;
 }
 
@@ -86,7 +104,9 @@ std::map<std::string, IniFile::KeyTable> KeptSections(const std::string& text, c
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<SlotCopy> loaded = Load(text);
-    const std::string saved = Save(text);
+    const std::optional<std::string> savedText = Save(text);
+    if (!savedText) return 0;  // refused as the reader refuses it: nothing was written
+    const std::string& saved = *savedText;
 
     const std::vector<SlotCopy> reloaded = Load(saved);
     for (int i = 0; i < kRecSlotCount; ++i) {
@@ -100,6 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "a saved frame value reads back as another");
     }
     Check(KeptSections(saved, loaded) == KeptSections(text, loaded), "the save changed another section");
-    Check(Save(saved) == saved, "saving what the saved text loads as changed the text");
+    Check(Save(saved) == std::optional<std::string>(saved), "saving what the saved text loads as changed the text");
     return 0;
 }
