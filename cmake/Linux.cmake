@@ -13,7 +13,9 @@ set(ORVEX_PLUGIN_PATHS
     ORVEX_PLUGIN_ORVEX="$<TARGET_FILE:Orvex>"
     ORVEX_PLUGIN_HOSTFONT="$<TARGET_FILE:OrvexHostFont>")
 
-file(GLOB ORVEX_SIM_SOURCES CONFIGURE_DEPENDS src/host/sim/*.cpp)
+# Host code both backends share: built on the host's own calls, so the
+# simulated game sees what the game sees from the Windows backend.
+file(GLOB ORVEX_SIM_SOURCES CONFIGURE_DEPENDS src/host/sim/*.cpp src/host/shared/*.cpp)
 add_library(orvex_sim OBJECT ${ORVEX_SIM_SOURCES})
 target_include_directories(orvex_sim PUBLIC src)
 target_compile_definitions(orvex_sim PUBLIC ${ORVEX_HOST_API_DEFINE})

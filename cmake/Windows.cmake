@@ -1,5 +1,5 @@
 # Windows: the two plug-in libraries for the 32-bit game.
-file(GLOB ORVEX_WIN32_SOURCES CONFIGURE_DEPENDS src/host/win32/*.cpp)
+file(GLOB ORVEX_WIN32_SOURCES CONFIGURE_DEPENDS src/host/win32/*.cpp src/host/shared/*.cpp)
 set(ORVEX_WIN32_FONT_SOURCE ${CMAKE_SOURCE_DIR}/src/host/win32/d3d_menu_font.cpp)
 # Linked into each library as an object, so that its definition wins over
 # the run time's own (see the file).

@@ -127,7 +127,15 @@ void DrawGamePrint(ScreenPicture& picture, FT_Face face, const sim::GamePrintEnt
     if (!SetTextSize(face, static_cast<int>(std::min<std::int64_t>(height, picture.height)))) return;
 
     std::int64_t left = 0, top = 0;
-    if (print.kind == sim::GamePrintEntry::Kind::Screen) {
+    if (print.byFontRoutines) {
+        // The pixel the game printed at: the text's left and top, or for
+        // right-aligned text its right and bottom.
+        if (!ToPixel(print.pixelX, left) || !ToPixel(print.pixelY, top)) return;
+        if (print.kind == sim::GamePrintEntry::Kind::Corner) {
+            left -= TextWidth(face, print.text);
+            top -= CellHeight(face);
+        }
+    } else if (print.kind == sim::GamePrintEntry::Kind::Screen) {
         if (!ToPixel(print.x + print.offsetAcross * unit, left) || !ToPixel(print.y + print.offsetDown * unit, top))
             return;
     } else {

@@ -44,7 +44,7 @@ std::map<std::string, std::uint32_t> HeaderConstants() {
 constexpr std::uint32_t kGameCodeFirst = 0x401001;  // past the build probe
 
 // The game routines the Windows backend can call: every routine constant of
-// the host headers its sources name, the entity methods by slot, every
+// the host headers its sources (its own and those both backends share) name, the entity methods by slot, every
 // address of the game's code its own sources hold that is no hook site, and
 // the cheats' routines it calls by address.
 std::set<std::uint32_t> RoutinesTheWindowsBackendCalls() {
@@ -52,7 +52,8 @@ std::set<std::uint32_t> RoutinesTheWindowsBackendCalls() {
     std::set<std::uint32_t> routines;
     const std::regex name(R"(\bk\w+(?:Routine|MethodSlot)\b)");
     const std::regex address(R"(\b0x[0-9A-Fa-f]{6}\b)");
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ORVEX_SOURCE_DIR) / "src/host/win32")) {
+    for (const char* folder : {"src/host/win32", "src/host/shared"})
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ORVEX_SOURCE_DIR) / folder)) {
         const std::string file = entry.path().filename().string();
         const std::string text = ReadSource(entry.path());
         for (std::sregex_iterator it(text.begin(), text.end(), name), end; it != end; ++it) {

@@ -1,6 +1,8 @@
 // Labels over objects, pickups and vehicles, the health tags, the speed
 // read-out, the coordinates line and the tag ped of the typed cheat code: what
 // is drawn where on the simulated screen.
+#include <cmath>
+
 #include "effects/effects_fixture.h"
 #include "host/records/model_info.h"
 #include "host/routines.h"
@@ -56,12 +58,18 @@ TEST_F(WorldLabelsTest, ObjectLabelHasSixLinesScaledByDistance) {
         }
         EXPECT_EQ(PrintTexts(), (Lines{"modelId: 1337", "type: 4", "mass: 25.5", "elasticity: 0.25", "health: 1000",
                                        "static: 1"}));
+        // Through the game's font, line under line from the projected point
+        // in whole pixels (1080ths of the shorter side are pixels here).
+        sim::Vec3 screen;
+        ASSERT_TRUE(sim::ProjectPoint(*game, {100, 190 + c.depth, 12}, screen));
+        EXPECT_NEAR(screen.x, kScreenCentreX, 0.01f);
+        EXPECT_NEAR(screen.y, kScreenCentreY, 0.01f);
         for (std::size_t i = 0; i < Prints().size(); ++i) {
             const GamePrintEntry& p = Prints()[i];
             EXPECT_EQ(p.kind, GamePrintEntry::Kind::Screen);
-            EXPECT_NEAR(p.x, kScreenCentreX, 0.01f);
-            EXPECT_NEAR(p.y, kScreenCentreY, 0.01f);
-            EXPECT_FLOAT_EQ(p.offsetDown, static_cast<float>(i) * 24.0f * c.factor);
+            EXPECT_TRUE(p.byFontRoutines);
+            EXPECT_EQ(p.pixelX, std::trunc(screen.x));
+            EXPECT_EQ(p.pixelY, std::trunc(screen.y + static_cast<float>(i) * 24.0f * c.factor));
             EXPECT_FLOAT_EQ(p.style.width, c.factor);
             EXPECT_FLOAT_EQ(p.style.height, c.factor);
             EXPECT_EQ(p.style.color, 0xFFFFFFFFu);
@@ -109,9 +117,9 @@ TEST_F(WorldLabelsTest, VehicleLabelNamesTheModelAndHealthAtItsProjectedPoint) {
     EXPECT_EQ(Prints()[0].text, "admiral HP: 650.5");
     sim::Vec3 screen;
     ASSERT_TRUE(sim::ProjectPoint(*game, {102, 210, 12}, screen));
-    EXPECT_NEAR(Prints()[0].x, screen.x, 0.01f);
-    EXPECT_NEAR(Prints()[0].y, screen.y, 0.01f);
-    EXPECT_GT(Prints()[0].x, kScreenCentreX);
+    EXPECT_EQ(Prints()[0].pixelX, std::trunc(screen.x));
+    EXPECT_EQ(Prints()[0].pixelY, std::trunc(screen.y));
+    EXPECT_GT(Prints()[0].pixelX, kScreenCentreX);
 
     // A model the game gives no information for gets no label; a name with no
     // end is read only up to its bound.
@@ -153,7 +161,7 @@ TEST_F(WorldLabelsTest, HealthTagsOverEveryPedOrOnlyThePlayerWithTheMultiplayerM
     // The tag stands at the head: above the ped's position.
     sim::Vec3 head;
     ASSERT_TRUE(sim::ProjectPoint(*game, {kPlayerSpot.x, kPlayerSpot.y, kPlayerSpot.z + 0.7f}, head));
-    EXPECT_NEAR(Prints()[0].y, head.y, 0.01f);
+    EXPECT_EQ(Prints()[0].pixelY, std::trunc(head.y));
 }
 
 TEST_F(WorldLabelsTest, SpeedReadOutInTheCornerWhileDriving) {

@@ -55,15 +55,6 @@ void DrawMenuFontText(FontHandle font, const char* text, int x, int y, std::uint
 
 void ReleaseMenuFont(FontHandle font) { Game::Current().ReleaseFont(font); }
 
-void PrintScreenText(const char* text, float x, float y, float offsetAcross, float offsetDown,
-                     const GameTextStyle& style) {
-    Game::Current().AddGamePrint({sim::GamePrintEntry::Kind::Screen, text, x, y, offsetAcross, offsetDown, style});
-}
-
-void PrintCornerText(const char* text, float fromRight, float fromBottom, const GameTextStyle& style) {
-    Game::Current().AddGamePrint({sim::GamePrintEntry::Kind::Corner, text, fromRight, fromBottom, 0, 0, style});
-}
-
 GameAddr GetWeaponInfo(std::int32_t weaponType, std::int8_t skill) {
     return static_cast<GameAddr>(
         Game::Current().CallRoutine(kGetWeaponInfoRoutine, {Value::OfInt(weaponType), Value::OfInt(skill)}).i);

@@ -2,7 +2,8 @@
 // through its routines and queues the print; the game draws the queue at the
 // end of its 2-D drawing. Layout units (offsets, distances from the edges,
 // sizes) scale with the screen's shorter side, 1080 units to it; a point the
-// game projected onto the screen is in pixels already.
+// game projected onto the screen is in pixels already. Both backends print
+// through here, so the simulated game sees the same routine calls as the game.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
