@@ -15,8 +15,7 @@ GameAddr SpawnedObjectInSlot(std::int32_t slot);
 // Whether a model number may go to the game's object creation at all: none
 // of a ped or a vehicle, and none outside the game's model table.
 inline bool IsObjectModelNumber(std::int32_t model) {
-    if (model <= model_info::kLastPedModel) return false;
-    if (model >= model_info::kFirstVehicleModel && model <= model_info::kLastVehicleModel) return false;
+    if (model < 0 || model_info::IsPedModel(model) || model_info::IsVehicleModel(model)) return false;
     return model < static_cast<std::int32_t>(model_info::kTableSize);
 }
 

@@ -12,6 +12,7 @@
 #include "common/messages.h"
 #include "host/memory.h"
 #include "host/records/entity.h"
+#include "host/records/model_info.h"
 #include "host/routines.h"
 #include "host/script.h"
 #include "state/feature_toggles.h"
@@ -142,9 +143,12 @@ void SpawnStoryRow4() {
     HeadAsPlayerAndWarp(vehicle, place.heading);
 }
 
+// A typed name may be any model's: the car and ped spawners and the player's
+// model take only their own kind, since the game cannot make a car of a ped's
+// model or a ped of anything else's.
 void SpawnCustomCar() {
     const std::int32_t model = LookUpModel(TextInputs.CustomModelInput);
-    if (model == kNoModel) {
+    if (!model_info::IsVehicleModel(model)) {
         ShowMessage("Model not found");
         return;
     }
@@ -155,7 +159,7 @@ void SpawnCustomCar() {
 
 void SetCustomPlayerModel() {
     const std::int32_t model = LookUpModel(TextInputs.CustomModelInput);
-    if (model == kNoModel) return;
+    if (!model_info::IsPedModel(model)) return;
     RequestModel(model);
     LoadRequestedModels();
     SetPlayerModel(model);
@@ -163,7 +167,7 @@ void SetCustomPlayerModel() {
 
 void SpawnCustomPed() {
     const std::int32_t model = LookUpModel(TextInputs.CustomPedInput);
-    if (model == kNoModel) {
+    if (!model_info::IsPedModel(model)) {
         ShowMessage("Model not found");
         return;
     }

@@ -429,9 +429,7 @@ std::vector<SweepCase> SweepCases() {
     return cases;
 }
 
-// Off until the emulation serves every routine the libraries call and logs
-// their font calls and memory writes.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Sweep, AsiSweep, ::testing::ValuesIn(SweepCases()),
+INSTANTIATE_TEST_SUITE_P(Sweep, AsiSweep, ::testing::ValuesIn(SweepCases()),
                          [](const ::testing::TestParamInfo<SweepCase>& info) {
                              std::string name;
                              for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

@@ -76,6 +76,13 @@ const ActionCase kActionCases[] = {
     {"Custom Car", 9, 0, 0, "ADMIRAL", {"0247 445", "00A5 445 103 200 10 -> 1", "0175 1 0", "036A 1 1"}, {}},
     {"Custom Car, unknown name", 9, 0, 0, "NOPE", {}, {"Model not found"}},
     {"Custom Car, empty name", 9, 0, 0, "", {}, {"Model not found"}},
+    // Names of another kind of model: the game would be asked for a car of a
+    // ped's model, or a ped of a vehicle's or an object's.
+    {"Custom Car, a ped's name", 9, 0, 0, "BFOST", {}, {"Model not found"}},
+    {"Custom Car, an object's name", 9, 0, 0, "Gun_Dildo1", {}, {"Model not found"}},
+    {"Custom Player, a vehicle's name", 10, 0, 0, "ADMIRAL", {}, {}},
+    {"Custom Player, an object's name", 10, 0, 0, "Gun_Dildo1", {}, {}},
+    {"Custom Ped, a vehicle's name", 11, 0, 0, "ADMIRAL", {}, {"Model not found"}},
     {"Custom Player", 10, 0, 0, "BFOST", {"0247 10", "09C7 0 10"}, {}},
     {"Custom Player, unknown name", 10, 0, 0, "NOPE", {}, {}},
     {"Custom Ped", 11, 0, 0, "BFOST",

@@ -16,6 +16,9 @@ constexpr std::int32_t kLastPedModel = 299;
 constexpr std::int32_t kFirstVehicleModel = 400;
 constexpr std::int32_t kLastVehicleModel = 611;
 
+constexpr bool IsPedModel(std::int32_t model) { return model >= 0 && model <= kLastPedModel; }
+constexpr bool IsVehicleModel(std::int32_t model) { return model >= kFirstVehicleModel && model <= kLastVehicleModel; }
+
 // A vehicle model's colour variations: four runs of colour numbers, one per
 // vehicle colour, 8 bytes apart; entry i of each run belongs to variation i.
 constexpr std::uint32_t kColorRuns = 0x2B0;
