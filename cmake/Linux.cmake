@@ -69,6 +69,9 @@ set_target_properties(orvex-sim PROPERTIES ENABLE_EXPORTS ON)
 add_dependencies(orvex-sim Orvex OrvexHostFont)
 
 enable_testing()
+# The sweep of the .asi libraries against the Linux builds, in a tree of its
+# own (the "sweep" preset).
+option(ORVEX_SWEEP "Build only the .asi sweep's tests" OFF)
 add_subdirectory(tests)
 
 # Benchmarks (Google Benchmark), meant for the "bench" preset without sanitizers.

@@ -20,3 +20,9 @@ sh .ci/check-package.sh build/win32
 cmake --preset linux
 cmake --build --preset linux
 ctest --preset linux
+
+# The sweep: both .asi files under emulation against the Linux builds through
+# every page, hotkey and setting, in a Release tree of its own.
+cmake --preset sweep
+cmake --build --preset sweep
+ctest --preset sweep -j "$(nproc)"
