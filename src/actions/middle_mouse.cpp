@@ -57,10 +57,9 @@ void Lift(GameAddr player, GameAddr target, bool inVehicle, float sign) {
     }
 }
 
-}  // namespace
-
-void ApplyMiddleMouse() {
-    if (!IsKeyDown(vk::MButton)) return;
+// The push itself, apart from the held-button test, so that a frame without
+// the button costs that test alone.
+__attribute__((noinline)) void PushAlongCamera() {
     float step = kStep;
     if (IsKeyDown(vk::LShift)) step = kShiftStep;
     if (IsKeyDown(vk::LControl)) step = kControlStep;
@@ -97,4 +96,10 @@ void ApplyMiddleMouse() {
         push.direction(v);
         AddScaled(t + entity::kMoveSpeed, v, static_cast<double>(push.sign * step));
     }
+}
+
+}  // namespace
+
+void ApplyMiddleMouse() {
+    if (IsKeyDown(vk::MButton)) PushAlongCamera();
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/keys.h"
 #include "host/routines.h"
 
 namespace {
@@ -34,8 +33,6 @@ void ShowFormattedMessage(const char* format, ...) {
     va_end(values);
     ShowMessage(message);
 }
-
-bool IsKeyDown(int virtualKey) { return (host::QueryKey(virtualKey) & host::kKeyHeldBit) != 0; }
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstddef>
 
+#include "host/keys.h"
+
 // Shows a text in the game for a second.
 void ShowMessage(const char* text);
 
@@ -13,8 +15,9 @@ constexpr std::size_t kActionMessageSize = 64;
 // Formats an action message (cut to 63 characters) and shows it.
 void ShowFormattedMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// True while the key is held down.
-bool IsKeyDown(int virtualKey);
+// True while the key is held down. Inline: the key poller asks several keys
+// on every frame.
+inline bool IsKeyDown(int virtualKey) { return (host::QueryKey(virtualKey) & host::kKeyHeldBit) != 0; }
 
 constexpr std::size_t kFormatBufferSize = 4096;
 

@@ -3,6 +3,7 @@
 // conditions in front of them decide what a key does: each key is queried
 // before the menu or "Hotkeys" condition that gates its effect, except where
 // a query itself stands behind another key.
+#include <cstddef>
 #include <cstdint>
 
 #include "actions/execute_menu_action.h"
@@ -186,7 +187,11 @@ void StepValue(std::int32_t direction) {
 
 // --- hotkeys ---
 
-void RunHotkeys(std::span<const Hotkey> hotkeys) {
+// Unrolled over the constant table: one key query and one direct call per
+// hotkey, as the poller runs on every frame.
+template <std::size_t N>
+__attribute__((always_inline)) inline void RunHotkeys(const Hotkey (&hotkeys)[N]) {
+#pragma GCC unroll 16
     for (const Hotkey& hotkey : hotkeys) {
         const bool active = hotkey.whileHeld ? IsKeyDown(hotkey.key) : Pressed(hotkey.key);
         if (active && HotkeysOn()) hotkey.run();
@@ -208,7 +213,7 @@ void PollKeys() {
     if (Pressed(vk::Numpad8) && MenuOpen()) MoveCursor(-1);
     if (Pressed(vk::Numpad4) && MenuOpen()) StepValue(-1);
     if (Pressed(vk::Numpad6) && MenuOpen()) StepValue(+1);
-    if (IsKeyDown(vk::RControl)) RunHotkeys(ControlHotkeys());
-    RunHotkeys(PlainHotkeys());
+    if (IsKeyDown(vk::RControl)) RunHotkeys(kControlHotkeys);
+    RunHotkeys(kPlainHotkeys);
     KeepCompactShift();
 }
