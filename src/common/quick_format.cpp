@@ -1,5 +1,6 @@
 #include "common/quick_format.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -35,21 +36,43 @@ char* PutDigits(char* o, char* end, std::uint64_t n, int width = 1) {
     return o;
 }
 
+// "00" to "99", two characters each.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The number of decimal digits of n: from its bit length to within one, then
+// one comparison.
+int DigitCount(std::uint32_t n) {
+    const int guess = ((32 - __builtin_clz(n | 1)) * 1233) >> 12;  // floor(log10(2^bits))
+    return guess + (n >= kPowersOfTen[guess] ? 1 : 0);
+}
+
 char* PutInt(char* o, char* end, int value) {
     std::uint32_t magnitude = static_cast<std::uint32_t>(value);
     if (value < 0) {
         o = PutChar(o, end, '-');
         magnitude = 0u - magnitude;
     }
-    // Written in place, from the last digit back, where the room allows.
-    int length = 1;
-    for (std::uint32_t rest = magnitude; rest >= 10; rest /= 10) ++length;
+    if (magnitude < 10) return PutChar(o, end, static_cast<char>('0' + magnitude));
+    // Written in place, two digits at a time from the last back, where the
+    // room allows.
+    const int length = DigitCount(magnitude);
     if (end - o < length) return PutDigits(o, end, magnitude);
     char* d = o + length;
-    do {
-        *--d = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    while (magnitude >= 100) {
+        const std::uint32_t pair = (magnitude % 100) * 2;
+        magnitude /= 100;
+        *--d = kDigitPairs[pair + 1];
+        *--d = kDigitPairs[pair];
+    }
+    if (magnitude >= 10) {
+        *--d = kDigitPairs[magnitude * 2 + 1];
+        *--d = kDigitPairs[magnitude * 2];
+    } else {
+        *--d = static_cast<char>('0' + magnitude);
+    }
     return o + length;
 }
 
@@ -152,6 +175,50 @@ __attribute__((noinline)) char* PutG(char* o, char* end, double value) {
     return PutDigits(o, end, fraction, shown);
 }
 
+// The "%g" texts made last, by the value's bits: the labels over the world
+// show the same few values on every frame. A "%g" text is at most 13
+// characters ("-1.79769e+308").
+constexpr std::size_t kKeptGSize = 16;
+constexpr int kKeptGSlotBits = 8;
+struct KeptG {
+    std::uint64_t bits = 0;
+    std::uint8_t length = 0;  // 0: the slot is empty
+    char text[kKeptGSize] = {};
+};
+KeptG g_keptG[1u << kKeptGSlotBits];
+
+KeptG& KeptGSlot(std::uint64_t bits) {
+    return g_keptG[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kKeptGSlotBits)];
+}
+
+// The kept text at o, cut where the room ends.
+char* PutKeptText(char* o, char* end, const KeptG& kept) {
+    const std::size_t room = static_cast<std::size_t>(end - o);
+    const std::size_t length = kept.length < room ? kept.length : room;
+    std::memcpy(o, kept.text, length);
+    return o + length;
+}
+
+// A value the slot does not hold yet: formatted into the slot first.
+__attribute__((noinline)) char* PutNewKeptG(char* o, char* end, KeptG& kept, std::uint64_t bits, double value) {
+    char* const textEnd = PutG(kept.text, kept.text + kKeptGSize - 1, value);
+    kept.bits = bits;
+    kept.length = static_cast<std::uint8_t>(textEnd - kept.text);
+    return PutKeptText(o, end, kept);
+}
+
+// The held value's path makes no call, so that it saves no registers.
+char* PutKeptG(char* o, char* end, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    KeptG& kept = KeptGSlot(bits);
+    if (kept.bits != bits || kept.length == 0) return PutNewKeptG(o, end, kept, bits, value);
+    if (end - o >= static_cast<std::ptrdiff_t>(kKeptGSize)) {
+        std::memcpy(o, kept.text, kKeptGSize);  // the whole slot: room for it, the length tells the end
+        return o + kept.length;
+    }
+    return PutKeptText(o, end, kept);
+}
+
 // "%f": six decimals.
 __attribute__((noinline)) char* PutF(char* o, char* end, double value) {
     std::uint64_t m = 0;
@@ -171,7 +238,7 @@ __attribute__((noinline)) char* PutF(char* o, char* end, double value) {
 
 char* AppendText(char* o, char* end, const char* text) { return Put(o, end, text); }
 char* AppendInt(char* o, char* end, int value) { return PutInt(o, end, value); }
-char* AppendG(char* o, char* end, double value) { return PutG(o, end, value); }
+char* AppendG(char* o, char* end, double value) { return PutKeptG(o, end, value); }
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -198,7 +265,7 @@ std::size_t QuickFormatV(char* out, std::size_t size, const char* format, std::v
                 o = Put(o, end, text != nullptr ? text : "(null)");
                 break;
             }
-            case 'g': o = PutG(o, end, va_arg(values, double)); break;
+            case 'g': o = PutKeptG(o, end, va_arg(values, double)); break;
             case 'f': o = PutF(o, end, va_arg(values, double)); break;
             default: {
                 // A form this formatter does not know: the C library does all of it.

@@ -15,8 +15,9 @@ std::size_t QuickFormat(char* out, std::size_t size, const char* format, ...) __
 
 // The formatter's pieces, for a text put together in code: each writes at
 // o, never at or past end, and returns where the text goes on; the caller
-// puts the terminating zero there. With end = buffer + size - 1 the text is
-// what vsnprintf gives for the same form, cut the same way.
+// puts the terminating zero there (bytes between there and end may have
+// been written over). With end = buffer + size - 1 the text is what
+// vsnprintf gives for the same form, cut the same way.
 char* AppendText(char* o, char* end, const char* text);
 char* AppendInt(char* o, char* end, int value);   // as "%d"
 char* AppendG(char* o, char* end, double value);  // as "%g"

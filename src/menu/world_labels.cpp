@@ -1,5 +1,6 @@
 // Labels over the world's objects, pickups and vehicles, drawn before the
 // menu on every drawing run while their switches are on.
+#include <cstring>
 #include <type_traits>
 
 #include "actions/pool_walk.h"
@@ -14,9 +15,17 @@
 
 namespace {
 
+// Where the "%d" of a label's form stands.
+constexpr std::size_t ConversionAt(const char* format) {
+    std::size_t at = 0;
+    while (format[at] != '%') ++at;
+    return at;
+}
+
 struct PickupLabel {
     std::uint16_t model;
-    const char* format;
+    const char* format;  // one "%d"
+    std::size_t conversion = ConversionAt(format);
 };
 
 // Tested in this order; the first row of the object's model wins when the
@@ -50,6 +59,14 @@ constexpr int kObjectLabelLines = 6;
 constexpr float kLineSpacing = 24.0f;  // 1.6 lines of 15 units
 constexpr std::size_t kLineSize = 64;
 
+// Every form has its "%d", with the text before it shorter than a line.
+constexpr bool FormsFitTheLine() {
+    for (const PickupLabel& label : kWeaponPickupLabels)
+        if (label.format[label.conversion + 1] != 'd' || label.conversion >= kLineSize) return false;
+    return true;
+}
+static_assert(FormsFitTheLine());
+
 // The range of models the table holds, to pass over other objects quickly.
 constexpr std::uint16_t LowestPickupModel() {
     std::uint16_t lowest = kWeaponPickupLabels[0].model;
@@ -72,8 +89,14 @@ bool LabelPickup(GameAddr object, std::uint16_t model) {
         float factor = 0.0f;
         EntityPosition(object, at);
         if (!ProjectLabelPoint(at, screen, factor)) return true;
+        // The form's text put together directly: the part before "%d", the
+        // amount, the part after.
         char text[kLineSize];
-        QuickFormat(text, sizeof text, label.format, static_cast<int>(host::Read<std::int32_t>(pickup + pickup::kAmount)));
+        char* const end = text + kLineSize - 1;
+        std::memcpy(text, label.format, label.conversion);
+        char* o = AppendInt(text + label.conversion, end, static_cast<int>(host::Read<std::int32_t>(pickup + pickup::kAmount)));
+        o = AppendText(o, end, label.format + label.conversion + 2);
+        *o = '\0';
         host::PrintScreenText(text, screen[0], screen[1], 0.0f, 0.0f, LabelStyle(factor));
         return true;
     }
