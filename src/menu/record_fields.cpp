@@ -9,16 +9,30 @@ std::int32_t WrappingAdd(std::int32_t value, std::int32_t step) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(step));
 }
 
-void FormatField(RowText& out, const RecordField& field, GameAddr record) {
+namespace {
+
+// Reads the field and hands its value, as "%d" or "%g" takes it, to `format`.
+template <class Format>
+void WithFieldValue(const RecordField& field, GameAddr record, Format&& format) {
     const GameAddr at = record + field.offset;
     switch (field.kind) {
-    case FieldKind::Int8: FormatRow(out, field.format, static_cast<int>(host::Read<std::int8_t>(at))); return;
-    case FieldKind::UInt8: FormatRow(out, field.format, static_cast<int>(host::Read<std::uint8_t>(at))); return;
-    case FieldKind::Int16: FormatRow(out, field.format, static_cast<int>(host::Read<std::int16_t>(at))); return;
-    case FieldKind::UInt16: FormatRow(out, field.format, static_cast<int>(host::Read<std::uint16_t>(at))); return;
-    case FieldKind::Int32: FormatRow(out, field.format, static_cast<int>(host::Read<std::int32_t>(at))); return;
-    case FieldKind::Float: FormatRow(out, field.format, static_cast<double>(host::Read<float>(at))); return;
+    case FieldKind::Int8: return format(static_cast<int>(host::Read<std::int8_t>(at)));
+    case FieldKind::UInt8: return format(static_cast<int>(host::Read<std::uint8_t>(at)));
+    case FieldKind::Int16: return format(static_cast<int>(host::Read<std::int16_t>(at)));
+    case FieldKind::UInt16: return format(static_cast<int>(host::Read<std::uint16_t>(at)));
+    case FieldKind::Int32: return format(static_cast<int>(host::Read<std::int32_t>(at)));
+    case FieldKind::Float: return format(static_cast<double>(host::Read<float>(at)));
     }
+}
+
+}  // namespace
+
+void FormatField(RowText& out, const RecordField& field, GameAddr record) {
+    WithFieldValue(field, record, [&](auto value) { FormatRow(out, field.format, value); });
+}
+
+void FormatField(RowText& out, const RecordField& field, GameAddr record, KeptRowText& kept) {
+    WithFieldValue(field, record, [&](auto value) { FormatKeptRow(out, kept, field.format, value); });
 }
 
 void FormatLabelOnly(RowText& out, const char* format) {

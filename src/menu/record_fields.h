@@ -34,6 +34,9 @@ std::int32_t WrappingAdd(std::int32_t value, std::int32_t step);
 
 // The field's row: its format with the field's value.
 void FormatField(RowText& out, const RecordField& field, GameAddr record);
+// The same, formatted only when the value differs from the one `kept` holds
+// the text of.
+void FormatField(RowText& out, const RecordField& field, GameAddr record, KeptRowText& kept);
 // The field's row without a value, for a record that cannot be read: the
 // format's text up to its first conversion, without the blanks before it.
 void FormatLabelOnly(RowText& out, const char* format);

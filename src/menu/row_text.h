@@ -15,6 +15,19 @@ struct RowText {
 // text is cut.
 void FormatRow(RowText& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// A live row's text kept from run to run with the form and the value it was
+// made from, so that a row whose value has not changed is not formatted again.
+struct KeptRowText {
+    const char* format = nullptr;  // null while nothing is kept
+    std::uint64_t value = 0;       // the value's bits
+    RowText text;
+};
+
+// As FormatRow with one value, formatted only when the form or the value
+// (bit for bit) differs from what `kept` holds; `kept` then holds the new text.
+void FormatKeptRow(RowText& out, KeptRowText& kept, const char* format, int value);
+void FormatKeptRow(RowText& out, KeptRowText& kept, const char* format, double value);
+
 using RowFormatter = void (*)(RowText& out);
 using SwitchTest = bool (*)();
 

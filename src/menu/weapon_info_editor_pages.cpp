@@ -65,6 +65,11 @@ constexpr const char* kFireTypeNames[] = {
 
 GameAddr EditedRecord() { return EditValues.EditedWeaponInfo; }
 
+// The value and flag rows are drawn on every run and change rarely: each
+// keeps its text until its value changes.
+KeptRowText g_keptValues[std::size(kValueFields)];
+KeptRowText g_keptFlags[kWeaponFlagRowCount];
+
 template <std::size_t Field>
 void ShowValue(RowText& out) {
     const RecordField& field = kValueFields[Field];
@@ -75,7 +80,7 @@ void ShowValue(RowText& out) {
         if (fireType >= 0 && fireType < static_cast<std::int32_t>(std::size(kFireTypeNames)))
             return FormatRow(out, "%s", kFireTypeNames[fireType]);
     }
-    FormatField(out, field, record);
+    FormatField(out, field, record, g_keptValues[Field]);
 }
 
 template <std::size_t Field>
@@ -95,7 +100,7 @@ void ShowFlag(RowText& out) {
     const WeaponFlagRow& flag = WeaponFlagRows[Row];
     const GameAddr record = EditedRecord();
     if (!record) return FormatLabelOnly(out, flag.format);
-    FormatRow(out, flag.format, (host::Read<std::uint32_t>(record + kFlags) & flag.mask) != 0 ? 1 : 0);
+    FormatKeptRow(out, g_keptFlags[Row], flag.format, (host::Read<std::uint32_t>(record + kFlags) & flag.mask) != 0 ? 1 : 0);
 }
 
 template <std::size_t... Rows>

@@ -84,6 +84,33 @@ TEST_F(WeaponInfoEditorTest, TheFireTypeIsNamedFromZeroToFiveAndNumberedOtherwis
     }
 }
 
+// The rows are drawn on every run: a value the game changes between runs
+// shows on the next one, whichever values it had before (0 and -0 differ
+// only in their bits).
+TEST_F(WeaponInfoEditorTest, ValuesTheGameChangesShowOnTheNextRun) {
+    OpenCategory(kWeaponInfoEditor);
+    const float accuracies[] = {0.75f, -0.0f, 0.0f, 0.75f, 1e-7f};
+    const char* accuracyRows[] = {"Accuracy: 0.75", "Accuracy: -0", "Accuracy: 0", "Accuracy: 0.75", "Accuracy: 1e-07"};
+    const std::int32_t groups[] = {5, -5, 5, 0, 123456};
+    const char* groupRows[] = {"Anim Group: 5", "Anim Group: -5", "Anim Group: 5", "Anim Group: 0", "Anim Group: 123456"};
+    for (std::size_t i = 0; i < std::size(accuracies); ++i) {
+        Set<float>(0x38, accuracies[i]);
+        Set<std::int32_t>(0x1C, groups[i]);
+        game->Frame();
+        EXPECT_EQ(EntryAt(3), accuracyRows[i]);
+        EXPECT_EQ(EntryAt(2), groupRows[i]);
+    }
+
+    Start();
+    OpenEntry(kWeaponInfoEditor, kEditFlags);
+    for (const std::uint32_t flags : {0x1u, 0x0u, 0x3u, 0x80000000u}) {
+        Set<std::uint32_t>(0x18, flags);
+        game->Frame();
+        EXPECT_EQ(ItemTexts().at(1), (flags & 0x2) != 0 ? "Aim with Arm: 1" : "Aim with Arm: 0") << flags;
+        EXPECT_EQ(ItemTexts().at(2), (flags & 0x1) != 0 ? "Can Aim: 1" : "Can Aim: 0") << flags;
+    }
+}
+
 struct StepCase {
     int row;
     const char* keys;
