@@ -47,12 +47,8 @@ void RunSavedTeleportsPage() {
         DrawItemRow(kTeleportsNotFound, 0);
         return;
     }
-    RowText label;
-    for (std::int32_t row = 0; row < kSavedTeleportSlots; ++row) {
-        // Drawn as text and cut at 63 characters, whatever the file holds.
-        FormatRow(label, "%s", SavedTeleportNameOfRow(row));
-        DrawItemRow(label.text, row);
-    }
+    // Drawn as text, already cut at 63 characters when the file was read.
+    for (std::int32_t row = 0; row < kSavedTeleportSlots; ++row) DrawItemRow(SavedTeleportNameOfRow(row), row);
     WrapSelItem(kSavedTeleportSlots - 1);
 }
 
