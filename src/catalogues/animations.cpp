@@ -25,3 +25,5 @@ constexpr const char* kFallback = "NOANIM";
 const char* AnimationName(std::int32_t position) {
     return EntryOrFallback(g_names.Of(kPackedNames), kFallback, position);
 }
+
+std::span<const char* const> AnimationNames() { return g_names.Of(kPackedNames); }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::int32_t kLastAnimation = 1740;
-
 // Every animation of the list is asked of the game on every run; those the
 // player's ped plays fill the rows from the top.
 void RunCurrentAnimations() {
@@ -26,8 +24,7 @@ void RunCurrentAnimations() {
     RowText text;
     // The question's arguments are set up once; each animation puts its name in.
     host::ScriptArg plays[] = {host::Ped(player), host::Text(nullptr)};
-    for (std::int32_t i = 0; i <= kLastAnimation; ++i) {
-        const char* name = AnimationName(i);
+    for (const char* name : AnimationNames()) {
         plays[1].text = name;
         if (!host::RunScriptCommandArgs(cmd::kPedPlaysAnimation, plays, std::size(plays))) continue;
         float time = 0.0f;

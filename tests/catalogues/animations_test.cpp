@@ -32,6 +32,12 @@ TEST(CatalogAnimationNames, EntriesAndFallback) {
     }
 }
 
+TEST(CatalogAnimationNames, TheWholeListHoldsEveryPositionInOrder) {
+    const auto names = AnimationNames();
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(kCount));
+    for (std::int32_t p = 0; p < kCount; ++p) EXPECT_STREQ(names[static_cast<std::size_t>(p)], AnimationName(p)) << p;
+}
+
 TEST(CatalogAnimationNames, AscendingButForKillPartial) {
     // Each name once, in character order, except KILL_PARTIAL standing before
     // the KILL_KNIFE names.
