@@ -10,15 +10,12 @@
 //
 //   frame_cost_bench            runs itself under callgrind, prints the report
 //   frame_cost_bench --measure RESULTS   the measuring run (under callgrind)
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,12 +24,13 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "callgrind_arcs.h"
+#include "file_open_count.h"
+#include "heap_count.h"
 #include "host/records/game_globals.h"
 #include "host/sim/effects_world.h"
 #include "host/sim/game.h"
@@ -50,52 +48,6 @@ constexpr std::uint64_t kPageBudget = 20000;
 constexpr std::uint64_t kAllOnBudget = 300000;
 constexpr double kCallsBudget = 30;
 constexpr std::uint64_t kLibraryBudget = 600 * 1024;
-
-// --- counting heap allocations and file opens while frames are measured ---
-
-bool g_counting = false;
-long g_pluginAllocations = 0;
-long g_fileOpens = 0;
-
-bool CalledFromPlugin(void* returnAddress) {
-    Dl_info info{};
-    return dladdr(returnAddress, &info) != 0 && info.dli_fname != nullptr && std::strstr(info.dli_fname, "Orvex") != nullptr;
-}
-
-void* Allocate(std::size_t size, void* caller) {
-    if (g_counting && CalledFromPlugin(caller)) ++g_pluginAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size, __builtin_return_address(0)); }
-void* operator new[](std::size_t size) { return Allocate(size, __builtin_return_address(0)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-extern "C" FILE* fopen(const char* path, const char* mode) {
-    using Fopen = FILE* (*)(const char*, const char*);
-    static const auto real = reinterpret_cast<Fopen>(dlsym(RTLD_NEXT, "fopen"));
-    if (g_counting) ++g_fileOpens;
-    return real(path, mode);
-}
-
-extern "C" int open(const char* path, int flags, ...) {
-    using Open = int (*)(const char*, int, ...);
-    static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open"));
-    va_list args;
-    va_start(args, flags);
-    const int mode = (flags & O_CREAT) != 0 ? va_arg(args, int) : 0;
-    va_end(args);
-    if (g_counting) ++g_fileOpens;
-    return real(path, flags, mode);
-}
-
-namespace {
 
 // --- the measuring run ---
 
@@ -258,9 +210,9 @@ public:
         const std::string trigger = "case " + std::to_string(cases_);
         CALLGRIND_START_INSTRUMENTATION;
         CALLGRIND_ZERO_STATS;
-        g_counting = true;
+        g_countingAllocations = g_countingFileOpens = true;
         RunFrames(game);
-        g_counting = false;
+        g_countingAllocations = g_countingFileOpens = false;
         CALLGRIND_DUMP_STATS_AT(trigger.c_str());
         CALLGRIND_STOP_INSTRUMENTATION;
         CaseFigures figures = CallFigures(game);

@@ -5,16 +5,12 @@
 // run it under callgrind for the instructions of the plug-in's code.
 //
 //   frame_effects_bench [frames]
-#include <dlfcn.h>
-#include <fcntl.h>
-
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <new>
 #include <string>
 
+#include "file_open_count.h"
+#include "heap_count.h"
 #include "host/records/entity.h"
 #include "host/records/game_globals.h"
 #include "host/sim/effects_world.h"
@@ -22,23 +18,6 @@
 #include "plugin/plugin_view.h"
 
 namespace {
-
-bool g_counting = false;
-long g_pluginAllocations = 0;
-long g_allAllocations = 0;  // the simulated game's included, to show the count works
-long g_fileOpens = 0;
-
-bool CalledFromPlugin(void* returnAddress) {
-    Dl_info info{};
-    return dladdr(returnAddress, &info) != 0 && info.dli_fname != nullptr && std::strstr(info.dli_fname, "Orvex") != nullptr;
-}
-
-void* Allocate(std::size_t size, void* caller) {
-    if (g_counting) ++g_allAllocations;
-    if (g_counting && CalledFromPlugin(caller)) ++g_pluginAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
 
 void SwitchEverythingOn(const PluginView& view) {
     SettingsRecord& s = *view.settings;
@@ -85,32 +64,6 @@ void FillWorld(sim::Game& game, const PluginView& view) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size, __builtin_return_address(0)); }
-void* operator new[](std::size_t size) { return Allocate(size, __builtin_return_address(0)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-// Files opened while frames run, whoever opens them.
-extern "C" FILE* fopen(const char* path, const char* mode) {
-    using Fopen = FILE* (*)(const char*, const char*);
-    static const auto real = reinterpret_cast<Fopen>(dlsym(RTLD_NEXT, "fopen"));
-    if (g_counting) ++g_fileOpens;
-    return real(path, mode);
-}
-
-extern "C" int open(const char* path, int flags, ...) {
-    using Open = int (*)(const char*, int, ...);
-    static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open"));
-    va_list args;
-    va_start(args, flags);
-    const int mode = (flags & O_CREAT) != 0 ? va_arg(args, int) : 0;
-    va_end(args);
-    if (g_counting) ++g_fileOpens;
-    return real(path, flags, mode);
-}
-
 // The frames measured; callgrind collects from here.
 __attribute__((noinline)) void RunMeasuredFrames(sim::Game& game, int frames) {
     for (int f = 0; f < frames; ++f) game.Frame();
@@ -129,16 +82,16 @@ int main(int argc, char** argv) {
     std::size_t prints = game.FramePrints().size();
     game.ClearLogs();
 
-    g_counting = true;
+    g_countingAllocations = g_countingFileOpens = true;
     RunMeasuredFrames(game, frames);
-    g_counting = false;
+    g_countingAllocations = g_countingFileOpens = false;
 
     std::printf("frames: %d\n", frames);
     std::printf("pools: %zu peds, %zu vehicles, %zu objects\n", game.Entities(sim::Pool::Ped).size(),
                 game.Entities(sim::Pool::Vehicle).size(), game.Entities(sim::Pool::Object).size());
     std::printf("script commands per frame: %zu\n", game.ScriptLog().size() / static_cast<std::size_t>(frames));
     std::printf("game-font prints per frame: %zu\n", prints);
-    std::printf("heap allocations per frame, all: %.2f\n", static_cast<double>(g_allAllocations) / frames);
+    std::printf("heap allocations per frame, all: %.2f\n", static_cast<double>(g_allocations) / frames);
     std::printf("plug-in heap allocations per frame: %.2f\n", static_cast<double>(g_pluginAllocations) / frames);
     std::printf("files opened per frame: %.2f\n", static_cast<double>(g_fileOpens) / frames);
     return 0;
