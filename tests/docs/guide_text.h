@@ -48,18 +48,26 @@ inline std::vector<std::string> TableCells(const std::string& line) {
 
 using GuideRows = std::vector<std::vector<std::string>>;
 
-// The cells of the body rows of the first table under a "## " heading.
-inline GuideRows GuideTable(const std::string& heading) {
-    GuideRows rows;
+// The lines of the guide's "## " section, its heading left out.
+inline std::vector<std::string> GuideSectionLines(const std::string& heading) {
+    std::vector<std::string> section;
     bool inSection = false;
-    int tableLine = 0;
     for (const std::string& line : Lines(ReadSourceFile("docs/players.md"))) {
         if (line.rfind("## ", 0) == 0) {
             if (inSection) break;
             inSection = line == "## " + heading;
-            continue;
+        } else if (inSection) {
+            section.push_back(line);
         }
-        if (!inSection) continue;
+    }
+    return section;
+}
+
+// The cells of the body rows of the first table among the lines.
+inline GuideRows FirstTableRows(const std::vector<std::string>& lines) {
+    GuideRows rows;
+    int tableLine = 0;
+    for (const std::string& line : lines) {
         if (line.rfind("|", 0) != 0) {
             if (tableLine > 0) break;
             continue;
@@ -70,34 +78,19 @@ inline GuideRows GuideTable(const std::string& heading) {
     return rows;
 }
 
+// The cells of the body rows of the first table under a "## " heading.
+inline GuideRows GuideTable(const std::string& heading) { return FirstTableRows(GuideSectionLines(heading)); }
+
 // Each "### " heading under a "## " heading, with the body rows of its first
 // table (none for a subsection without a table).
 inline std::vector<std::pair<std::string, GuideRows>> GuideSubsections(const std::string& heading) {
-    std::vector<std::pair<std::string, GuideRows>> subsections;
-    bool inSection = false;
-    int tableLine = 0;
-    bool tableDone = false;
-    for (const std::string& line : Lines(ReadSourceFile("docs/players.md"))) {
-        if (line.rfind("## ", 0) == 0) {
-            if (inSection) break;
-            inSection = line == "## " + heading;
-            continue;
-        }
-        if (!inSection) continue;
-        if (line.rfind("### ", 0) == 0) {
-            subsections.push_back({line.substr(4), {}});
-            tableLine = 0;
-            tableDone = false;
-            continue;
-        }
-        if (subsections.empty() || tableDone) continue;
-        if (line.rfind("|", 0) != 0) {
-            if (tableLine > 0) tableDone = true;
-            continue;
-        }
-        if (tableLine++ < 2) continue;
-        subsections.back().second.push_back(TableCells(line));
+    std::vector<std::pair<std::string, std::vector<std::string>>> parts;
+    for (const std::string& line : GuideSectionLines(heading)) {
+        if (line.rfind("### ", 0) == 0) parts.push_back({line.substr(4), {}});
+        else if (!parts.empty()) parts.back().second.push_back(line);
     }
+    std::vector<std::pair<std::string, GuideRows>> subsections;
+    for (const auto& [name, lines] : parts) subsections.push_back({name, FirstTableRows(lines)});
     return subsections;
 }
 

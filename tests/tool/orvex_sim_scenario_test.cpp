@@ -29,6 +29,20 @@ json RunScenario(const std::string& path, const std::string& more = "") {
     return run.status == 0 ? json::parse(run.out) : json{};
 }
 
+// A scenario text orvex-sim must refuse, and the field its one line names.
+struct BadScenario {
+    const char* text;
+    const char* named;
+};
+
+void ExpectRefusedNaming(const BadScenario& c) {
+    const TempScenario file(c.text);
+    const CommandRun run = RunSim("--json --scenario " + file.path);
+    EXPECT_EQ(run.status, 2) << c.text;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << c.text << ": " << run.out;
+    EXPECT_NE(run.out.find(c.named), std::string::npos) << c.text << ": " << run.out;
+}
+
 const json* FindModel(const json& list, int model) {
     const auto found = std::find_if(list.begin(), list.end(), [&](const json& e) { return e["model"] == model; });
     return found == list.end() ? nullptr : &*found;
@@ -100,11 +114,7 @@ TEST(OrvexSimScenario, APassengerSeatLeavesTheDriversSeatEmpty) {
 }
 
 TEST(OrvexSimScenario, ABadScenarioGivesOneLineNamingTheFieldAndStatusTwo) {
-    struct Case {
-        const char* text;
-        const char* named;
-    };
-    const Case cases[] = {
+    const BadScenario cases[] = {
         {R"({"player": {"position": [1, 2]}})", "player.position"},
         {R"({"player": {"health": "full"}})", "player.health"},
         {R"({"player": {"area": 300}})", "player.area"},
@@ -125,13 +135,7 @@ TEST(OrvexSimScenario, ABadScenarioGivesOneLineNamingTheFieldAndStatusTwo) {
         {R"({"player": )", "not valid JSON"},
         {R"([1, 2])", "JSON object"},
     };
-    for (const Case& c : cases) {
-        const TempScenario file(c.text);
-        const CommandRun run = RunSim("--json --scenario " + file.path);
-        EXPECT_EQ(run.status, 2) << c.text;
-        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << c.text << ": " << run.out;
-        EXPECT_NE(run.out.find(c.named), std::string::npos) << c.text << ": " << run.out;
-    }
+    for (const BadScenario& c : cases) ExpectRefusedNaming(c);
     const CommandRun missing = RunSim("--scenario /nonexistent/scenario.json");
     EXPECT_EQ(missing.status, 2) << missing.out;
 }
@@ -163,11 +167,7 @@ TEST(OrvexSimScenario, PedsPassengersAndPickupsReachTheGame) {
 }
 
 TEST(OrvexSimScenario, ABadNewFieldIsNamed) {
-    struct Case {
-        const char* text;
-        const char* named;
-    };
-    const Case cases[] = {
+    const BadScenario cases[] = {
         {R"({"player": {"pad": {"crosss": 1}}})", "player.pad.crosss"},
         {R"({"player": {"pad": {"cross": 40000}}})", "player.pad.cross"},
         {R"({"player": {"animations": {"WALK_PLAYER": "slow"}}})", "player.animations.WALK_PLAYER"},
@@ -182,13 +182,7 @@ TEST(OrvexSimScenario, ABadNewFieldIsNamed) {
         {R"({"cutscenes": {"playFrames": 5}})", "cutscenes.loadFrames"},
         {R"({"cutscenes": {"loadFrames": -1}})", "cutscenes.loadFrames"},
     };
-    for (const Case& c : cases) {
-        const TempScenario file(c.text);
-        const CommandRun run = RunSim("--json --scenario " + file.path);
-        EXPECT_EQ(run.status, 2) << c.text;
-        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << c.text << ": " << run.out;
-        EXPECT_NE(run.out.find(c.named), std::string::npos) << c.text << ": " << run.out;
-    }
+    for (const BadScenario& c : cases) ExpectRefusedNaming(c);
 }
 
 // The game-font build prints the open menu's title through the game's print
