@@ -2,7 +2,9 @@
 # Checks the release zip: both plug-ins, stripped of their symbols, the sample
 # settings file and the player's guide, all at the top level. The guide is an
 # HTML page made from docs/players.md: every heading of the Markdown guide is
-# in it, and neither a developer's comment nor raw Markdown is.
+# in it, and neither a developer's comment nor raw Markdown is. The sample
+# settings file ends every line with CRLF, as the plug-in writes its own files
+# (an old Notepad shows a file of bare line feeds as one line).
 #
 # Usage: .ci/check-package.sh [build directory]   (default: build/win32)
 set -eu
@@ -29,6 +31,14 @@ for asi in Orvex.asi OrvexHostFont.asi; do
         exit 1
     fi
 done
+python3 - "$tmp/Orvex.ini" <<'PY' || exit 1
+import sys
+text = open(sys.argv[1], "rb").read()
+lines = text.split(b"\r\n")
+if not text.endswith(b"\r\n") or any(b"\n" in line or b"\r" in line for line in lines):
+    print("check-package: Orvex.ini in the package has a line that does not end with CRLF", file=sys.stderr)
+    sys.exit(1)
+PY
 guide_md=$(dirname "$0")/../docs/players.md
 python3 - "$tmp/players.html" "$guide_md" <<'PY' || exit 1
 import html, re, sys

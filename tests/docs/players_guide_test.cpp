@@ -193,6 +193,16 @@ TEST(SampleSettingsFile, LoadsToTheBuiltInDefaults) {
     EXPECT_TRUE(LoadWith(ReadSourceFile("docs/Orvex.ini")) == LoadWith(kDefaultsFile));
 }
 
+// The plug-in writes its files with CRLF line ends; the sample file has them
+// too, so that an old Notepad shows its lines.
+TEST(SampleSettingsFile, EndsEveryLineWithCrLf) {
+    const std::string text = ReadSourceFile("docs/Orvex.ini");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        EXPECT_TRUE(at > 0 && text[at - 1] == '\r') << "a bare line feed at byte " << at;
+}
+
 TEST(SampleSettingsFile, HoldsEveryKeyTheGuideListsAndEachIsRead) {
     std::set<std::string> guideKeys;
     for (const auto& row : GuideTable("Settings: Orvex.ini")) guideKeys.insert(row.at(0));
