@@ -448,8 +448,22 @@ TEST(PlayersGuideAirbreak, WhileOnTheKeypadKeysLeaveTheMenuAndF6GivesThemBack) {
     auto typing = GameOnField("Spawn", "Custom Car");
     typing->PlayKeys("F6 .");
     EXPECT_EQ(Typed(*typing, "W S A"), "A");
+    typing.reset();
+
+    // Nor does Right Ctrl + Num 2 flip the vehicle.
+    StartFreshGame(game);
+    const GameAddr car = game->CreateEntity(sim::Pool::Vehicle, 445, {10.0f, 10.0f, 10.0f}, 0.0f);
+    game->PutPedIntoVehicle(game->PlayerPed(), car);
+    game->PlayKeys("F6 .");
+    game->ClearLogs();
+    game->PlayKeys("RCONTROL+NUMPAD2 .");
+    EXPECT_TRUE(game->Messages().empty());
+    game->PlayKeys("F6 . RCONTROL+NUMPAD2 .");
+    ASSERT_EQ(game->Messages().size(), 2u);
+    EXPECT_EQ(game->Messages().back().text, "Flip !");
     const std::string guide = ReadSourceFile("docs/players.md");
     EXPECT_NE(guide.find("so the menu seems stuck, and W and S cannot be typed into a text field"), std::string::npos);
+    EXPECT_NE(guide.find("Right Ctrl + Num 2 does not flip the vehicle then either."), std::string::npos);
     EXPECT_NE(guide.find("Press F6 to switch \"Airbreak\" off."), std::string::npos);
 }
 
