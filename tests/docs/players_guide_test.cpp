@@ -1,7 +1,8 @@
 // The player's guide and the sample settings file against the plug-in: every
 // hotkey the guide lists does what it says and shows the messages it names,
-// every hotkey of the plug-in is in the guide, and the sample file holds every
-// settings key at its default.
+// every hotkey of the plug-in is in the guide, the sample file holds every
+// settings key at its default, the settings file is read the way the guide
+// says, and the guide is for the version the title message names.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "docs/guide_text.h"
@@ -229,6 +231,60 @@ TEST(PlayersGuide, DefaultsInTheGuideMatchTheSample) {
         guideDefault = guideDefault.substr(0, guideDefault.find(' '));
         EXPECT_EQ(guideDefault, sample[row[0]]) << row[0];
     }
+}
+
+// --- how the settings file is read ---
+
+TEST(PlayersGuideSettings, SectionAndKeyNamesAreCaseSensitive) {
+    struct Case {
+        const char* file;
+        std::int32_t openKey;
+    };
+    const Case cases[] = {
+        {"[Options]\r\nOpenKey=120\r\n", 120},
+        {"[options]\r\nOpenKey=120\r\n", 118},  // not the section: the default stays
+        {"[Options]\r\nopenkey=120\r\n", 118},  // not the key
+        {"[OPTIONS]\r\nOPENKEY=120\r\n", 118},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(LoadWith(c.file).settings.OpenKey, c.openKey);
+    }
+    const std::string guide = ReadSourceFile("docs/players.md");
+    EXPECT_NE(guide.find("Section and key names are case-sensitive"), std::string::npos);
+}
+
+TEST(PlayersGuideSettings, AFontNameLongerThan31CharactersIsCutToIts31First) {
+    const std::string name = "Courier New Condensed Extra Bold Italic";  // 39 characters
+    std::unique_ptr<sim::Game> game;
+    StartFreshGame(game, "[Options]\r\nTextFont=" + name + "\r\n");
+    ASSERT_FALSE(game->Fonts().empty());
+    EXPECT_EQ(game->Fonts().back().face, name.substr(0, 31));
+
+    // The guide's TextFont row says so.
+    for (const auto& row : GuideTable("Settings: Orvex.ini")) {
+        if (row.at(0) != "TextFont") continue;
+        EXPECT_NE(row.at(1).find("the first 31"), std::string::npos) << row.at(1);
+    }
+}
+
+// --- the version ---
+
+TEST(PlayersGuide, DescribesTheVersionTheTitleMessageNames) {
+    const std::string guide = ReadSourceFile("docs/players.md");
+    std::smatch version;
+    ASSERT_TRUE(std::regex_search(guide, version, std::regex("It describes\\s+Orvex (\\d+\\.\\d+)")));
+
+    // The first opening of the menu shows the title, in each game mode; the
+    // guide quotes the SA one and names its version.
+    for (const auto& [settings, title] : {std::pair{"", "Velmar2086's SA Trainer "},
+                                          std::pair{"[Options]\r\nGame=VCS\r\n", "Velmar2086's VCS Trainer "}}) {
+        auto game = StartGame(settings);
+        const std::vector<std::string> shown = PressAndCollectMessages(*game, {vk::F7});
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], std::string(title) + version[1].str());
+    }
+    EXPECT_NE(guide.find("(\"Velmar2086's SA Trainer " + version[1].str() + "\""), std::string::npos);
 }
 
 }  // namespace

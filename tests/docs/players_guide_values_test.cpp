@@ -12,12 +12,14 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogues/weather_names.h"
 #include "docs/guide_text.h"
 #include "host/sim/game.h"
 #include "host/virtual_keys.h"
+#include "menu/menu_screen.h"
 #include "plugin/plugin_view.h"
 #include "support/fresh_game.h"
 
@@ -157,6 +159,158 @@ TEST(PlayersGuideFiles, TheUninstallListNamesEveryFileThePluginWrites) {
     const std::set<std::string> written = FilesOf(game->DataDirectory());
     EXPECT_EQ(written.size(), 14u);  // settings, HUD colours, recordings, eleven object files
     EXPECT_EQ(UninstallFiles(), written);
+}
+
+TEST(PlayersGuideFiles, SavingNoRecordingWritesNothingAndShowsNoMessage) {
+    std::unique_ptr<sim::Game> game;
+    StartFreshGame(game);
+    constexpr int kRecording = 11, kCarRecording = 0, kSaveRecordings = 8;
+    game->ClearLogs();
+    RunRows(*game, kRecording, kCarRecording, {kSaveRecordings});
+    EXPECT_TRUE(FilesOf(game->DataDirectory()).empty());
+    std::vector<std::string> shown;
+    for (const sim::MessageLogEntry& message : game->Messages()) shown.push_back(message.text);
+    EXPECT_EQ(shown, std::vector<std::string>{"Velmar2086's SA Trainer 16.0"});  // the title, nothing else
+    EXPECT_NE(ReadSourceFile("docs/players.md").find("\"Save Recordings to .ini\" (shows no message; with nothing "
+                                                     "recorded it writes nothing)"),
+              std::string::npos);
+}
+
+TEST(PlayersGuideMenu, WaypointWithNoWaypointSetDoesNothing) {
+    std::unique_ptr<sim::Game> game;
+    StartFreshGame(game);
+    const sim::Vec3 at = game->Position(game->PlayerPed());
+    constexpr int kTeleporting = 0, kWorldTeleports = 0, kWaypoint = 2;
+    game->ClearLogs();
+    RunRows(*game, kTeleporting, kWorldTeleports, {kWaypoint});
+    const sim::Vec3 after = game->Position(game->PlayerPed());
+    EXPECT_EQ(after.x, at.x);
+    EXPECT_EQ(after.y, at.y);
+    EXPECT_EQ(after.z, at.z);
+    EXPECT_EQ(game->Messages().size(), 1u);  // the title
+    EXPECT_NE(ReadSourceFile("docs/players.md").find("\"Waypoint\" (the waypoint you set on the map; with no waypoint "
+                                                     "set it does nothing)"),
+              std::string::npos);
+}
+
+// The third column's rows, top down, at the x of the Direct3D-font build's
+// third column.
+std::vector<MenuText> ItemRows(const sim::Game& game, int x) {
+    std::vector<MenuText> rows;
+    for (const MenuText& text : MenuTexts(game))
+        if (text.x == x) rows.push_back(text);
+    std::stable_sort(rows.begin(), rows.end(), [](const MenuText& a, const MenuText& b) { return a.y < b.y; });
+    return rows;
+}
+
+// The highlighted row of the third column, in whichever of its sub-columns.
+MenuText HighlightedItem(const sim::Game& game) {
+    for (const MenuText& text : MenuTexts(game))
+        if (text.x >= 600 && text.color == 0xFFFFFFFF) return text;
+    ADD_FAILURE() << "no row of the third column is highlighted";
+    return {};
+}
+
+TEST(PlayersGuideMenu, PageLengthSkipsZeroInTheMenu) {
+    struct Case {
+        const char* file;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1", "NUMPAD8 .", "1"},             // stepping down from 1 stays at 1
+        {"1", "NUMPAD8 . NUMPAD8 .", "1"},
+        {"-1", "NUMPAD2 .", "1"},            // stepping up from -1 gives 1
+        {"-1", "NUMPAD8 .", "-2"},
+    };
+    constexpr int kTrainerSettings = 7, kPageLength = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " then " + c.keys);
+        std::unique_ptr<sim::Game> game;
+        StartFreshGame(game, std::string("[Options]\r\nPageLength=") + c.file + "\r\n");
+        game->PlayKeys("F7" + Repeat("NUMPAD2", kTrainerSettings) + " NUMPAD5 ." + Repeat("NUMPAD2", kPageLength) +
+                       " NUMPAD5 . " + c.keys);
+        EXPECT_EQ(HighlightedItem(*game).text, c.shown);
+    }
+    // The guide no longer promises a jump between 1 and -1.
+    const std::string guide = ReadSourceFile("docs/players.md");
+    EXPECT_EQ(guide.find("jumps between 1 and -1"), std::string::npos);
+    EXPECT_NE(guide.find("stepping it down from 1 leaves it at 1, and stepping it\n  up from -1 gives 1"),
+              std::string::npos);
+}
+
+TEST(PlayersGuideMenu, AListWindowOpensOneEntryBeforeWhereItWasLeft) {
+    std::unique_ptr<sim::Game> game;
+    StartFreshGame(game);
+    constexpr int kTimeWeather = 6, kWeather = 3;
+    const std::string open = "F7" + Repeat("NUMPAD2", kTimeWeather) + " NUMPAD5 ." + Repeat("NUMPAD2", kWeather) +
+                             " NUMPAD5 . .";
+    // The first time on its last entry, the one the guide names.
+    const std::string guide = ReadSourceFile("docs/players.md");
+    std::smatch last;
+    ASSERT_TRUE(std::regex_search(guide, last, std::regex("the Weather list on (\\d+),\\s+\"([^\"]+)\"")));
+    game->PlayKeys(open);
+    EXPECT_EQ(HighlightedItem(*game).text, last[2].str());
+    EXPECT_EQ(game->View().lists->WeatherSel, std::stoi(last[1]));
+    // One step on, left and opened again: one entry before it.
+    game->PlayKeys("NUMPAD2 . .");
+    EXPECT_EQ(HighlightedItem(*game).text, "Extrasunny LA");
+    game->PlayKeys("NUMPAD0 . NUMPAD5 . .");
+    EXPECT_EQ(HighlightedItem(*game).text, "Unused");
+    // One press of Num 2 brings back the entry it was left at.
+    game->PlayKeys("NUMPAD2 . .");
+    EXPECT_EQ(HighlightedItem(*game).text, "Extrasunny LA");
+}
+
+// The Cheats page (67 rows, so the third column is full) on a screen of the
+// given size.
+std::unique_ptr<sim::Game> CheatsPageOn(sim::Build build, int width, int height) {
+    auto game = std::make_unique<sim::Game>();
+    game->SetScreenSize(width, height);
+    game->LoadPlugin(build);
+    game->StartGraphics();
+    game->Frame();
+    constexpr int kMisc = 3, kCheats = 8;
+    game->PlayKeys("F7" + Repeat("NUMPAD2", kMisc) + " NUMPAD5 ." + Repeat("NUMPAD2", kCheats) + " NUMPAD5 . .");
+    return game;
+}
+
+std::vector<std::pair<int, int>> Places(const sim::Game& game) {
+    std::vector<std::pair<int, int>> places;
+    for (const MenuText& text : MenuTexts(game)) places.push_back({text.x, text.y});
+    return places;
+}
+
+TEST(PlayersGuideMenu, OnAScreenUnder1080LinesTheThirdColumnRunsOffOnlyInTheDirect3DBuild) {
+    // The lines the guide says the third column needs.
+    std::smatch need;
+    const std::string guide = ReadSourceFile("docs/players.md");
+    ASSERT_TRUE(std::regex_search(guide, need, std::regex("its 25 rows need (\\d+) lines")));
+    const int needed = std::stoi(need[1]);
+    constexpr int kFontHeight = 35;  // the default FontSize
+
+    std::unique_ptr<sim::Game> full = CheatsPageOn(sim::Build::Orvex, 1920, 1080);
+    const std::vector<MenuText> column = ItemRows(*full, 600);
+    ASSERT_EQ(column.size(), 25u);
+    EXPECT_EQ(column.back().y + kFontHeight, needed);
+    EXPECT_LE(needed, 1080);
+    const std::vector<std::pair<int, int>> places = Places(*full);
+    full.reset();
+
+    // The same pixels on a smaller screen, so the bottom rows are off it.
+    for (const auto& [width, height] : {std::pair{1366, 768}, std::pair{1280, 720}, std::pair{1600, 900}}) {
+        SCOPED_TRACE(height);
+        std::unique_ptr<sim::Game> small = CheatsPageOn(sim::Build::Orvex, width, height);
+        EXPECT_EQ(Places(*small), places);
+        EXPECT_GT(ItemRows(*small, 600).back().y + kFontHeight, height);
+        small.reset();
+
+        // The game-font build scales its menu: every row stays on the screen.
+        std::unique_ptr<sim::Game> scaled = CheatsPageOn(sim::Build::HostFont, width, height);
+        int lowest = 0;
+        for (const MenuText& text : MenuTexts(*scaled)) lowest = std::max(lowest, text.y);
+        EXPECT_LT(lowest + kFontHeight * height / 1080, height);
+    }
 }
 
 }  // namespace
