@@ -287,6 +287,29 @@ TEST(OrvexSimScenario, TheScreenSizeReachesTheGameForTheLinuxBuildAndTheEmulated
     }
 }
 
+// The camera follows the player: moved far from where the game starts him and
+// turned west, he sees the health tag of a ped standing in front of him, on
+// the screen's middle column, in both builds and both emulated libraries.
+TEST(OrvexSimScenario, APedsLabelNearAMovedPlayerIsOnTheScreen) {
+    const TempScenario file(R"({"player": {"position": [-2000, 150, 30], "heading": 90},
+        "peds": [{"model": 7, "position": [-2005, 150, 30], "health": 80}],
+        "settings": "[Options]\r\nWallhack=1\r\n"})");
+    std::vector<std::string> targets = {"--build orvex", "--build hostfont"};
+    if (AsiFilesBuilt())
+        for (const char* asi : {"Orvex.asi", "OrvexHostFont.asi"}) targets.push_back("--asi " + AsiPath(asi));
+    else ADD_FAILURE() << "the win32 build has not made the .asi files in " ORVEX_ASI_DIR;
+    for (const std::string& target : targets) {
+        const json report = RunScenario(file.path, target + " --keys .");
+        const json* tag = nullptr;
+        for (const json& entry : report["screen"])
+            if (entry["text"] == "80 HP 0 AR") tag = &entry;
+        ASSERT_NE(tag, nullptr) << target << ": " << report["screen"];
+        EXPECT_NEAR((*tag)["x"].get<float>(), 960.0f, 1.0f) << target;
+        EXPECT_GT((*tag)["y"].get<float>(), 0.0f) << target;
+        EXPECT_LT((*tag)["y"].get<float>(), 1080.0f) << target;
+    }
+}
+
 TEST(OrvexSimScenario, SettingsTextIsRefusedBesideADirectoryOfTheCallers) {
     const CommandRun run = RunSim("--scenario " + Example("interior_holding_car.json") + " --dir /tmp");
     EXPECT_EQ(run.status, 2) << run.out;
