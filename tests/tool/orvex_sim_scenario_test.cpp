@@ -230,10 +230,9 @@ TEST(OrvexSimScenario, TheScreenSizeReachesTheGameForTheLinuxBuildAndTheEmulated
     struct Run {
         const char* what;
         std::string target;
-        bool emulated;
     };
-    std::vector<Run> runs = {{"Linux build", "--build hostfont", false}};
-    if (AsiFilesBuilt()) runs.push_back({"emulated library", "--asi " + AsiPath("OrvexHostFont.asi"), true});
+    std::vector<Run> runs = {{"Linux build", "--build hostfont"}};
+    if (AsiFilesBuilt()) runs.push_back({"emulated library", "--asi " + AsiPath("OrvexHostFont.asi")});
     else ADD_FAILURE() << "the win32 build has not made the .asi files in " ORVEX_ASI_DIR;
     for (const Run& run : runs) {
         struct Seen {
@@ -278,7 +277,6 @@ TEST(OrvexSimScenario, TheScreenSizeReachesTheGameForTheLinuxBuildAndTheEmulated
             EXPECT_NEAR(small.firstPrint[axis].get<float>(),
                         onSmallScreen(full.firstPrint[axis].get<float>()) * 1080.0f / 720.0f, 0.01f)
                 << run.what << " " << axis;
-        if (run.emulated) continue;  // the emulation does not log the font routines yet
         ASSERT_TRUE(full.printCall.is_object()) << run.what;
         ASSERT_TRUE(small.printCall.is_object()) << run.what;
         for (int axis : {0, 1})
