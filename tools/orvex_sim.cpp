@@ -67,7 +67,9 @@ struct Options {
     std::string dir;
     bool altDraw = false;
     std::string keys;
+    bool keysGiven = false;
     std::string keysFile;  // a script too long for the command line
+    bool keysFileGiven = false;
     bool json = false;
     std::string png;
     std::vector<std::string> modules;  // loaded in the game before the plug-in
@@ -168,9 +170,13 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--alt-draw") {
             options.altDraw = true;
         } else if (arg == "--keys") {
+            if (options.keysGiven) return "--keys cannot be given twice";
             options.keys = value("--keys");
+            options.keysGiven = true;
         } else if (arg == "--keys-file") {
+            if (options.keysFileGiven) return "--keys-file cannot be given twice";
             options.keysFile = value("--keys-file");
+            options.keysFileGiven = true;
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--png") {
@@ -200,8 +206,8 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
     if (!options.dir.empty() && !std::filesystem::is_directory(options.dir))
         return "--dir " + options.dir + " is no directory";
     if (std::string contradiction = BuildContradiction(options); !contradiction.empty()) return contradiction;
-    if (!options.keysFile.empty()) {
-        if (!options.keys.empty()) return "--keys and --keys-file cannot both be given";
+    if (options.keysFileGiven) {
+        if (options.keysGiven) return "--keys and --keys-file cannot both be given";
         options.keys = ReadKeysFile(options.keysFile);
     }
     if (!options.asi.empty())

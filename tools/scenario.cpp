@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -34,15 +35,25 @@ std::string Path(const std::string& parent, const std::string& child) {
     return parent.empty() ? child : parent + "." + child;
 }
 
+// Every number the game keeps as a 32-bit float: it must stay finite there
+// (1e40 would become infinity).
 float Number(const json& value, const std::string& field) {
     if (!value.is_number()) Fail(field, "must be a number");
-    return value.get<float>();
+    const double n = value.get<double>();
+    // Below this a double rounds to a finite float; from it on, to infinity.
+    constexpr double kFloatOverflow = 0x1.ffffffp+127;
+    if (!(std::fabs(n) < kFloatOverflow)) Fail(field, "must be a number a 32-bit float holds (-3.4e38 to 3.4e38)");
+    return static_cast<float>(n);
 }
 
 int Integer(const json& value, const std::string& field, long long low, long long high) {
     if (!value.is_number_integer()) Fail(field, "must be a whole number");
+    // A whole number above the signed 64-bit range would wrap round.
+    const bool beyond =
+        value.is_number_unsigned() && value.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX);
     const long long n = value.get<long long>();
-    if (n < low || n > high) Fail(field, "must lie between " + std::to_string(low) + " and " + std::to_string(high));
+    if (beyond || n < low || n > high)
+        Fail(field, "must lie between " + std::to_string(low) + " and " + std::to_string(high));
     return static_cast<int>(n);
 }
 
@@ -79,13 +90,15 @@ GameAddr CreateListed(sim::Game& game, sim::Pool pool, const json& entry, const 
 }
 
 // The control words of the player's pad, by the names of the game's controls.
+// A stick lies between -128 and 128, a button between 0 and 255 (pressed).
 struct PadControl {
     const char* name;
     std::uint32_t offset;
+    bool stick = false;
 };
 constexpr PadControl kPadControls[] = {
-    {"leftStickX", pad::kLeftStickX},         {"leftStickY", pad::kLeftStickY},
-    {"rightStickX", pad::kRightStickX},       {"rightStickY", pad::kRightStickY},
+    {"leftStickX", pad::kLeftStickX, true},   {"leftStickY", pad::kLeftStickY, true},
+    {"rightStickX", pad::kRightStickX, true}, {"rightStickY", pad::kRightStickY, true},
     {"leftShoulder1", pad::kLeftShoulder1},   {"leftShoulder2", pad::kLeftShoulder2},
     {"rightShoulder1", pad::kRightShoulder1}, {"rightShoulder2", pad::kRightShoulder2},
     {"dpadUp", pad::kDPadUp},                 {"dpadDown", pad::kDPadDown},
@@ -98,6 +111,10 @@ constexpr PadControl kPadControls[] = {
     {"vehicleMouseLook", pad::kVehicleMouseLook}, {"skipRadioTrack", pad::kSkipRadioTrack},
 };
 
+constexpr int kStickMin = -128;
+constexpr int kStickMax = 128;
+constexpr int kButtonMax = 255;
+
 // {"cross": 255, "leftStickY": -128, ...}: held for the whole run.
 void ApplyPad(const json& controls, const std::string& field) {
     std::vector<std::string> names;
@@ -106,7 +123,8 @@ void ApplyPad(const json& controls, const std::string& field) {
     for (const PadControl& control : kPadControls)
         if (const json* v = Member(controls, field, control.name))
             sim::Effects().heldControls[control.offset] =
-                static_cast<std::int16_t>(Integer(*v, Path(field, control.name), INT16_MIN, INT16_MAX));
+                static_cast<std::int16_t>(Integer(*v, Path(field, control.name), control.stick ? kStickMin : 0,
+                                                  control.stick ? kStickMax : kButtonMax));
 }
 
 // {"NAME": time, ...}: the animations the ped plays, with their times.
@@ -320,6 +338,12 @@ json ReadScenarioFile(const std::string& path) {
         scenario = json::parse(in);
     } catch (const json::parse_error& e) {
         throw ScenarioError("the scenario file " + path + " is not valid JSON (byte " + std::to_string(e.byte) + ")");
+    } catch (const json::out_of_range& e) {
+        // A number too large even for a double: "number overflow parsing '1e400'".
+        const std::string what = e.what();
+        const std::size_t text = what.find("] ");
+        throw ScenarioError("the scenario file " + path + " holds a number beyond any float (" +
+                            (text == std::string::npos ? what : what.substr(text + 2)) + ")");
     }
     return scenario;
 }

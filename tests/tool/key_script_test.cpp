@@ -78,6 +78,11 @@ TEST(KeyScriptWords, BadWordsNameTheWordAndUnknownKeysTheNearestNames) {
         {"NUMPAD2x", "bad frame count"},
         {"LSHIFT_DOWNN", "unknown key"},
         {"NOSUCH_UP", "unknown key \"NOSUCH\""},
+        // A "+" with no key beside it names the word, suggesting nothing.
+        {"F7 A+", "no key beside a \"+\" in \"A+\""},
+        {"+", "no key beside a \"+\" in \"+\""},
+        {"+NUMPAD1*3", "no key beside a \"+\" in \"+NUMPAD1*3\""},
+        {"SHIFT++B", "no key beside a \"+\" in \"SHIFT++B\""},
     };
     for (const Case& c : cases) {
         try {
@@ -85,6 +90,9 @@ TEST(KeyScriptWords, BadWordsNameTheWordAndUnknownKeysTheNearestNames) {
             ADD_FAILURE() << c.script << " was accepted";
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.script << ": " << e.what();
+            if (std::string(c.message).rfind("no key", 0) == 0) {
+                EXPECT_EQ(std::string(e.what()).find("nearest"), std::string::npos) << c.script << ": " << e.what();
+            }
         }
     }
 }

@@ -207,6 +207,30 @@ TEST(OrvexSimInput, BadInputIsRefusedBeforeTheRun) {
     EXPECT_FALSE(std::filesystem::exists(dir.path + "/shot.png"));
 }
 
+// One key script a run: a second --keys or --keys-file, or both (an empty
+// --keys counts), is refused with one line naming the option.
+TEST(OrvexSimInput, TheKeyScriptIsGivenOnce) {
+    const TempDir dir;
+    const std::string file = dir.Write("keys.txt", "F7 NUMPAD2\n");
+    struct Case {
+        std::string args;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"--keys F7 --keys NUMPAD2", "--keys cannot be given twice"},
+        {"--keys '' --keys F7", "--keys cannot be given twice"},
+        {"--keys-file " + file + " --keys-file " + file, "--keys-file cannot be given twice"},
+        {"--keys '' --keys-file " + file, "--keys and --keys-file"},
+        {"--keys-file " + file + " --keys F7", "--keys and --keys-file"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = RunSim(c.args);
+        EXPECT_EQ(run.status, 2) << c.args << ": " << run.out;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << c.args << ": " << run.out;
+        EXPECT_NE(run.out.find(c.named), std::string::npos) << c.args << ": " << run.out;
+    }
+}
+
 TEST(OrvexSimInput, TheWaypointThatCountsWithAScenariosWaypoints) {
     // "Teleports" > "Player Teleports" > "Waypoint".
     const TempDir dir;

@@ -185,6 +185,44 @@ TEST(OrvexSimScenario, ABadNewFieldIsNamed) {
     for (const BadScenario& c : cases) ExpectRefusedNaming(c);
 }
 
+// Every number the game keeps as a 32-bit float must stay finite as one, and
+// a pad word must lie in its control's range: otherwise the scenario is
+// refused before the run, not taken into the game.
+TEST(OrvexSimScenario, ANumberTheGameCannotHoldIsRefusedNamingTheField) {
+    const BadScenario cases[] = {
+        {R"({"player": {"position": [1e40, 0, 0]}})", "player.position[0]"},
+        {R"({"player": {"heading": -1e39}})", "player.heading"},
+        {R"({"player": {"health": 1e40}})", "player.health"},
+        {R"({"player": {"armour": 1e400}})", "1e400"},  // beyond a double: the parse names the number
+        {R"({"player": {"animations": {"IDLE_STANCE": 1e40}}})", "player.animations.IDLE_STANCE"},
+        {R"({"player": {"vehicle": {"model": 411, "heading": 1e40}}})", "player.vehicle.heading"},
+        {R"({"player": {"vehicle": {"model": 411, "passengers": [{"model": 7, "position": [0, 0, -1e40]}]}}})",
+         "player.vehicle.passengers[0].position[2]"},
+        {R"({"player": {"heldVehicle": {"model": 560, "position": [0, 1e40, 0]}}})", "player.heldVehicle.position[1]"},
+        {R"({"vehicles": [{"model": 522, "heading": 4e38}]})", "vehicles[0].heading"},
+        {R"({"peds": [{"model": 7, "health": 1e40}]})", "peds[0].health"},
+        {R"({"peds": [{"model": 7, "armour": -1e40}]})", "peds[0].armour"},
+        {R"({"objects": [{"model": 1225, "position": [1e40, 0, 0]}]})", "objects[0].position[0]"},
+        {R"({"pickups": [{"model": 1212, "heading": 1e40}]})", "pickups[0].heading"},
+        {R"({"waypoints": [[0, 1e40, 0]]})", "waypoints[0][1]"},
+        {R"({"player": {"pad": {"cross": 256}}})", "player.pad.cross"},
+        {R"({"player": {"pad": {"leftShoulder2": -1}}})", "player.pad.leftShoulder2"},
+        {R"({"player": {"pad": {"leftStickX": 129}}})", "player.pad.leftStickX"},
+        {R"({"player": {"pad": {"rightStickY": -129}}})", "player.pad.rightStickY"},
+        // Above the signed 64-bit range: must not wrap round to -1.
+        {R"({"player": {"money": 18446744073709551615}})", "player.money"},
+        {R"({"peds": [{"model": 18446744073709551615}]})", "peds[0].model"},
+    };
+    for (const BadScenario& c : cases) ExpectRefusedNaming(c);
+
+    // The ends of each range are taken.
+    const TempScenario edges(R"({"player": {"health": 3.4e38, "armour": -3.4e38,
+        "pad": {"cross": 255, "circle": 0, "leftStickX": -128, "leftStickY": 128}}})");
+    const json world = RunScenario(edges.path)["world"];
+    EXPECT_FLOAT_EQ(world["player"]["health"].get<float>(), 3.4e38f);
+    EXPECT_FLOAT_EQ(world["player"]["armour"].get<float>(), -3.4e38f);
+}
+
 // The game-font build prints the open menu's title through the game's print
 // routine at screen pixels: its place in 1080ths of the shorter side stays,
 // its pixels follow the screen. The picture is as large as the screen.
@@ -192,10 +230,9 @@ TEST(OrvexSimScenario, TheScreenSizeReachesTheGameForTheLinuxBuildAndTheEmulated
     struct Run {
         const char* what;
         std::string target;
-        bool emulated;
     };
-    std::vector<Run> runs = {{"Linux build", "--build hostfont", false}};
-    if (AsiFilesBuilt()) runs.push_back({"emulated library", "--asi " + AsiPath("OrvexHostFont.asi"), true});
+    std::vector<Run> runs = {{"Linux build", "--build hostfont"}};
+    if (AsiFilesBuilt()) runs.push_back({"emulated library", "--asi " + AsiPath("OrvexHostFont.asi")});
     else ADD_FAILURE() << "the win32 build has not made the .asi files in " ORVEX_ASI_DIR;
     for (const Run& run : runs) {
         struct Seen {
@@ -240,12 +277,34 @@ TEST(OrvexSimScenario, TheScreenSizeReachesTheGameForTheLinuxBuildAndTheEmulated
             EXPECT_NEAR(small.firstPrint[axis].get<float>(),
                         onSmallScreen(full.firstPrint[axis].get<float>()) * 1080.0f / 720.0f, 0.01f)
                 << run.what << " " << axis;
-        if (run.emulated) continue;  // the emulation does not log the font routines yet
         ASSERT_TRUE(full.printCall.is_object()) << run.what;
         ASSERT_TRUE(small.printCall.is_object()) << run.what;
         for (int axis : {0, 1})
             EXPECT_EQ(small.printCall["args"][axis].get<float>(), onSmallScreen(full.printCall["args"][axis].get<float>()))
                 << run.what << " axis " << axis;
+    }
+}
+
+// The camera follows the player: moved far from where the game starts him and
+// turned west, he sees the health tag of a ped standing in front of him, on
+// the screen's middle column, in both builds and both emulated libraries.
+TEST(OrvexSimScenario, APedsLabelNearAMovedPlayerIsOnTheScreen) {
+    const TempScenario file(R"({"player": {"position": [-2000, 150, 30], "heading": 90},
+        "peds": [{"model": 7, "position": [-2005, 150, 30], "health": 80}],
+        "settings": "[Options]\r\nWallhack=1\r\n"})");
+    std::vector<std::string> targets = {"--build orvex", "--build hostfont"};
+    if (AsiFilesBuilt())
+        for (const char* asi : {"Orvex.asi", "OrvexHostFont.asi"}) targets.push_back("--asi " + AsiPath(asi));
+    else ADD_FAILURE() << "the win32 build has not made the .asi files in " ORVEX_ASI_DIR;
+    for (const std::string& target : targets) {
+        const json report = RunScenario(file.path, target + " --keys .");
+        const json* tag = nullptr;
+        for (const json& entry : report["screen"])
+            if (entry["text"] == "80 HP 0 AR") tag = &entry;
+        ASSERT_NE(tag, nullptr) << target << ": " << report["screen"];
+        EXPECT_NEAR((*tag)["x"].get<float>(), 960.0f, 1.0f) << target;
+        EXPECT_GT((*tag)["y"].get<float>(), 0.0f) << target;
+        EXPECT_LT((*tag)["y"].get<float>(), 1080.0f) << target;
     }
 }
 

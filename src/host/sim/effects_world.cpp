@@ -86,31 +86,17 @@ void SetUpModelInfo(Game& game) {
     }
 }
 
-void SetUpWorld(Game& game) {
-    g_effects = EffectsWorld{};
-    Memory& mem = game.Mem();
-    mem.Map(kRoutineScratch, kRoutineScratchSize);
-    mem.Map(game::kCamera, game::kCameraRecordSize);
-    mem.Map(game::kBullets, game::kBulletSize * game::kBulletCount);
-    mem.Set<GameAddr>(game::kCamera + entity::kMatrixPtr, mem.Allocate(entity::kMatrixSize));
-    for (GameAddr& pad : g_effects.pads) pad = mem.Allocate(pad::kRecordSize);
-    game.AddFrameStartStep([](Game& g) {
-        for (const auto& [offset, value] : g_effects.heldControls)
-            g.Mem().Set<std::int16_t>(g_effects.pads[0] + offset, value);
-    });
-    SetUpModelInfo(game);
-    // The camera starts behind the player, looking north.
-    const Vec3 player = game.Position(game.PlayerPed());
-    SetCamera(game, {player.x, player.y - 8.0f, player.z + 2.0f}, 0.0f);
-}
+// The game's camera mode that keeps the camera behind the player; with mode
+// 0 (none) the camera stays where it is.
+constexpr std::uint16_t kCameraModeBehindPlayer = 4;
+constexpr std::uint16_t kCameraModeNone = 0;
+// The camera entries the record holds.
+constexpr std::uint8_t kCameraEntryCount = 3;
+// Behind the player: this far back along his heading and this far above him.
+constexpr float kCameraDistanceBehind = 8.0f;
+constexpr float kCameraHeightAbove = 2.0f;
 
-const HandlerGroupRegistration kWorld(SetUpWorld);
-
-}  // namespace
-
-EffectsWorld& Effects() { return g_effects; }
-
-void SetCamera(Game& game, Vec3 eye, float headingDegrees, float pitchDegrees) {
+void PlaceCamera(Game& game, Vec3 eye, float headingDegrees, float pitchDegrees) {
     const float h = Radians(headingDegrees), p = Radians(pitchDegrees);
     const Vec3 forward{-std::sin(h) * std::cos(p), std::cos(h) * std::cos(p), std::sin(p)};
     const Vec3 right{std::cos(h), std::sin(h), 0.0f};
@@ -123,9 +109,74 @@ void SetCamera(Game& game, Vec3 eye, float headingDegrees, float pitchDegrees) {
     WriteVec(mem, m + entity::kMatrixForward, forward);
     WriteVec(mem, m + entity::kMatrixUp, up);
     const auto active = mem.Get<std::uint8_t>(game::kCamera + game::kCameraActiveIndex);
-    WriteVec(mem, game::kCamera + game::kCameraEntryFront + game::kCameraEntryStride * active, forward);
+    if (active < kCameraEntryCount)
+        WriteVec(mem, game::kCamera + game::kCameraEntryFront + game::kCameraEntryStride * active, forward);
     // The side vector points to the camera's left.
     WriteVec(mem, game::kCamera + game::kCameraSideVector, {-right.x, -right.y, -right.z});
+}
+
+// The camera behind the player (behind his vehicle while he sits in one),
+// looking along his heading.
+void PlaceCameraBehindPlayer(Game& game) {
+    const GameAddr player = game.PlayerPed();
+    const GameAddr vehicle = game.VehicleOfPed(player);
+    const GameAddr followed = vehicle && game.EntityExists(vehicle) ? vehicle : player;
+    const Vec3 at = game.Position(followed);
+    const float heading = game.HeadingDegrees(followed);
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z) || !std::isfinite(heading)) return;
+    const float h = Radians(heading);
+    PlaceCamera(game,
+                {at.x + std::sin(h) * kCameraDistanceBehind, at.y - std::cos(h) * kCameraDistanceBehind,
+                 at.z + kCameraHeightAbove},
+                heading, 0.0f);
+}
+
+// At the start of every frame the camera takes its place behind the player,
+// unless it is held (placed elsewhere, or a cutscene's) or its mode is none.
+void FollowPlayer(Game& game) {
+    if (g_effects.cameraHeld) return;
+    const Memory& mem = game.Mem();
+    const auto active = mem.Get<std::uint8_t>(game::kCamera + game::kCameraActiveIndex);
+    if (active >= kCameraEntryCount) return;
+    if (mem.Get<std::uint16_t>(game::kCamera + game::kCameraEntryMode + game::kCameraEntryStride * active) ==
+        kCameraModeNone)
+        return;
+    PlaceCameraBehindPlayer(game);
+}
+
+void SetUpWorld(Game& game) {
+    g_effects = EffectsWorld{};
+    Memory& mem = game.Mem();
+    mem.Map(kRoutineScratch, kRoutineScratchSize);
+    mem.Map(game::kCamera, game::kCameraRecordSize);
+    mem.Map(game::kBullets, game::kBulletSize * game::kBulletCount);
+    mem.Set<GameAddr>(game::kCamera + entity::kMatrixPtr, mem.Allocate(entity::kMatrixSize));
+    for (GameAddr& pad : g_effects.pads) pad = mem.Allocate(pad::kRecordSize);
+    game.AddFrameStartStep([](Game& g) {
+        for (const auto& [offset, value] : g_effects.heldControls)
+            g.Mem().Set<std::int16_t>(g_effects.pads[0] + offset, value);
+        FollowPlayer(g);
+    });
+    SetUpModelInfo(game);
+    // The first camera follows the player from the start.
+    mem.Set<std::uint16_t>(game::kCamera + game::kCameraEntryMode, kCameraModeBehindPlayer);
+    PlaceCameraBehindPlayer(game);
+}
+
+const HandlerGroupRegistration kWorld(SetUpWorld);
+
+}  // namespace
+
+EffectsWorld& Effects() { return g_effects; }
+
+void SetCamera(Game& game, Vec3 eye, float headingDegrees, float pitchDegrees) {
+    g_effects.cameraHeld = true;
+    PlaceCamera(game, eye, headingDegrees, pitchDegrees);
+}
+
+void RestoreCameraBehindPlayer(Game& game) {
+    g_effects.cameraHeld = false;
+    PlaceCameraBehindPlayer(game);
 }
 
 bool ProjectPoint(const Game& game, Vec3 point, Vec3& screen) {

@@ -48,6 +48,10 @@ struct EffectsWorld {
     int cutsceneEndsAtFrame = -1;   // the frame the running cutscene is finished in
     int cutscenesCleared = 0;
     int cameraRestores = 0;
+    // The camera stays where it was put: placed by SetCamera, or taken by a
+    // running cutscene, until the game restores it behind the player.
+    // Otherwise it follows the player every frame.
+    bool cameraHeld = false;
     bool playerControl[2] = {true, true};
     std::int32_t fadeTime = -1, fadeDirection = -1;
     std::map<GameAddr, GameAddr> attacks;  // attacker -> target
@@ -61,7 +65,10 @@ EffectsWorld& Effects();
 
 // Puts the camera at an eye position looking along a horizontal heading
 // (degrees, 0 north, turning left) with a pitch (degrees, negative down).
+// It stays there (no longer following the player) until restored.
 void SetCamera(Game& game, Vec3 eye, float headingDegrees, float pitchDegrees = 0.0f);
+// The camera behind the player again, following him from then on.
+void RestoreCameraBehindPlayer(Game& game);
 // Where a world point lands on the screen: false when it cannot be shown.
 bool ProjectPoint(const Game& game, Vec3 point, Vec3& screen);
 

@@ -39,6 +39,7 @@ void RegisterCutsceneHandlers(Game& game) {
         w.cutsceneLoaded = false;
         w.cutsceneRunning = true;
         w.cutsceneFinished = false;
+        w.cameraHeld = true;  // the cutscene's camera
         w.cutsceneEndsAtFrame = w.cutscenePlayFrames >= 0 ? g.FrameNumber() + w.cutscenePlayFrames : -1;
         return true;
     });
@@ -66,8 +67,9 @@ void RegisterCutsceneHandlers(Game& game) {
         return true;
     });
     // restore the camera behind the player
-    game.SetScriptHandler(0x015A, [](Game&, ScriptCall&) {
+    game.SetScriptHandler(0x015A, [](Game& g, ScriptCall&) {
         ++Effects().cameraRestores;
+        RestoreCameraBehindPlayer(g);
         return true;
     });
 }

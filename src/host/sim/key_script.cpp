@@ -221,6 +221,7 @@ std::vector<KeyStep> ParseKeyScript(const std::string& script) {
             while (true) {
                 const std::size_t plus = keys.find('+', start);
                 const std::string name = keys.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+                if (name.empty()) throw std::invalid_argument("no key beside a \"+\" in \"" + word + "\"");
                 if (EndsWith(name, "_DOWN")) step.hold.push_back(KeyCode(name.substr(0, name.size() - 5), word));
                 else if (EndsWith(name, "_UP")) step.release.push_back(KeyCode(name.substr(0, name.size() - 3), word));
                 else step.keys.push_back(KeyCode(name, word));
