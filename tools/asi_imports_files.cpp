@@ -4,7 +4,8 @@
 // Windows' attributes: a read-only file cannot be opened for writing,
 // replaced or deleted. A file is read-only when the library marked it so or
 // when the host keeps it from being written (the rule the Linux build's
-// saves follow).
+// saves follow). A symbolic link whose file is there reads as that file; one
+// that leads nowhere reads as the link it is.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,15 +35,17 @@ constexpr std::uint32_t kInvalid = 0xFFFFFFFF;
 constexpr std::uint32_t kReadOnly = 0x01;
 constexpr std::uint32_t kDirectory = 0x10;
 constexpr std::uint32_t kNormalAttributes = 0x80;
+constexpr std::uint32_t kReparsePoint = 0x400;
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr std::uint32_t kErrorFileNotFound = 2;
 constexpr std::uint32_t kErrorAccessDenied = 5;
 
 std::string PathArg(Process& p, int i) { return GameFilePath(p, p.machine.ReadText(Arg(p, i))); }
 
+// Whether anything stands at the path, a link that leads nowhere included.
 bool Exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
 }
 
 // The attributes the library gave a file; a file it never marked has none.
@@ -60,7 +63,11 @@ bool HostReadOnly(const struct stat& status, const std::string& path) {
 // The file's attributes as Windows reports them; false when nothing is there.
 bool AttributesOf(Process& p, const std::string& path, std::uint32_t& attributes) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return false;
+    if (::stat(path.c_str(), &status) != 0) {
+        if (!Exists(path)) return false;
+        attributes = kReparsePoint | MarksOf(p, path);
+        return true;
+    }
     attributes = MarksOf(p, path);
     if (S_ISDIR(status.st_mode)) attributes |= kDirectory;
     else if (HostReadOnly(status, path)) attributes |= kReadOnly;
@@ -216,19 +223,25 @@ std::uint32_t DeleteFile(Process& p) {
 }
 
 // MoveFileExA(from, to, flags): the file takes its attributes along; a
-// read-only file in the way is not replaced.
+// read-only file in the way is not replaced. A file it replaces passes on
+// its host permissions, as a save of the Linux build keeps them, while a
+// file the host kept from being written stays so.
 std::uint32_t MoveFile(Process& p) {
     const std::string from = PathArg(p, 0), to = PathArg(p, 1);
     if (ReadOnly(p, to)) {
         p.lastError = kErrorAccessDenied;
         return 0;
     }
+    struct stat replaced {}, moved {};
+    const bool replacing = ::lstat(to.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    const bool movedReadOnly = ::stat(from.c_str(), &moved) == 0 && HostReadOnly(moved, from);
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error) {
         p.lastError = kErrorFileNotFound;
         return 0;
     }
+    if (replacing) ::chmod(to.c_str(), replaced.st_mode & (movedReadOnly ? 07777 & ~kAnyWrite : 07777));
     const std::uint32_t attributes = MarksOf(p, from);
     p.fileAttributes.erase(from);
     if (attributes) p.fileAttributes[to] = attributes;
@@ -258,7 +271,11 @@ std::uint32_t FileAttributeData(Process& p) {
         p.lastError = kErrorFileNotFound;
         return 0;
     }
-    ::stat(path.c_str(), &status);
+    // A link that leads nowhere: the link's own record, without a size.
+    if (::stat(path.c_str(), &status) != 0) {
+        ::lstat(path.c_str(), &status);
+        status.st_size = 0;
+    }
     // File times count 100 ns from 1601; the host's count from 1970.
     constexpr std::uint64_t kUnixEpoch = 116444736000000000ull;
     const std::uint64_t written = kUnixEpoch + static_cast<std::uint64_t>(status.st_mtim.tv_sec) * 10000000ull +

@@ -1,6 +1,8 @@
 // The game directory's files as the emulated libraries see them: a file the
-// host keeps from being written is read-only to every file function. Each save
-// of both libraries then does what the Linux build does with such files.
+// host keeps from being written is read-only to every file function, a link
+// that leads nowhere is there, and a file a save replaces keeps its
+// permissions. Each save of both libraries then does what the Linux build
+// does with such files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -18,10 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint32_t kReadOnly = 0x01, kDirectory = 0x10, kNormal = 0x80;
+constexpr std::uint32_t kReadOnly = 0x01, kDirectory = 0x10, kNormal = 0x80, kReparsePoint = 0x400;
 constexpr std::uint32_t kInvalid = 0xFFFFFFFF;
 constexpr std::uint32_t kReplaceExisting = 0x1;
-constexpr std::uint32_t kErrorAccessDenied = 5;
+constexpr std::uint32_t kErrorFileNotFound = 2, kErrorAccessDenied = 5;
 
 fs::perms Mode(unsigned bits) { return static_cast<fs::perms>(bits); }
 
@@ -128,6 +130,54 @@ TEST_F(AsiHostFiles, AFileWithoutWritePermissionIsReadOnlyToEveryFileFunction) {
     EXPECT_EQ(game.ReadFile("kept.ini"), "new");
 }
 
+TEST_F(AsiHostFiles, ALinkThatLeadsNowhereIsThereAsALink) {
+    fs::create_symlink("gone/target.ini", Dir() / "dangling.ini");
+    fs::create_symlink("loop.ini", Dir() / "loop.ini");
+    game.WriteFile("real.ini", "real");
+    fs::create_symlink("real.ini", Dir() / "live.ini");
+    for (const char* name : {"dangling.ini", "loop.ini"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Attributes(name), kReparsePoint);
+        const AttributeData data = AttributesEx(name);
+        EXPECT_EQ(data.result, 1u);
+        EXPECT_EQ(data.words[0], kReparsePoint);
+        EXPECT_EQ(data.words[8], 0u);
+    }
+    // A link whose file is there reads as that file.
+    EXPECT_EQ(Attributes("live.ini"), kNormal);
+    EXPECT_EQ(AttributesEx("live.ini").words[8], 4u);
+
+    library->Emulated().lastError = 0;
+    EXPECT_EQ(Attributes("missing.ini"), kInvalid);
+    EXPECT_EQ(library->Emulated().lastError, kErrorFileNotFound);
+    library->Emulated().lastError = 0;
+    EXPECT_EQ(AttributesEx("missing.ini").result, 0u);
+    EXPECT_EQ(library->Emulated().lastError, kErrorFileNotFound);
+}
+
+TEST_F(AsiHostFiles, AFileMovedOverAnotherTakesThePermissionsOfTheFileItReplaces) {
+    struct MoveCase {
+        unsigned moved, replaced, result;
+    };
+    const MoveCase cases[] = {{0644, 0660, 0660}, {0644, 0600, 0600}, {0600, 0755, 0755}, {0444, 0664, 0444}};
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(Octal(c.moved) + " over " + Octal(c.replaced));
+        game.WriteFile("new.ini", "new");
+        game.WriteFile("old.ini", "old");
+        fs::permissions(Dir() / "new.ini", Mode(c.moved));
+        fs::permissions(Dir() / "old.ini", Mode(c.replaced));
+        EXPECT_EQ(Kernel("MoveFileExA", {Text("new.ini"), Text("old.ini"), kReplaceExisting}), 1u);
+        EXPECT_EQ(game.ReadFile("old.ini"), "new");
+        EXPECT_EQ(ModeOf(Dir() / "old.ini"), c.result);
+        fs::permissions(Dir() / "old.ini", Mode(0644));
+    }
+    // Moved to a new name, a file keeps its own.
+    game.WriteFile("new.ini", "new");
+    fs::permissions(Dir() / "new.ini", Mode(0640));
+    EXPECT_EQ(Kernel("MoveFileExA", {Text("new.ini"), Text("fresh.ini"), kReplaceExisting}), 1u);
+    EXPECT_EQ(ModeOf(Dir() / "fresh.ini"), 0640u);
+}
+
 // --- the libraries' saves ------------------------------------------------------
 
 struct SaveKind {
@@ -135,30 +185,34 @@ struct SaveKind {
     const char* file;
     const char* keys;
     const char* refused;  // the last message when the save is refused
+    const char* saved;    // and when it is made
 };
 
 // Each kind of save, from the menu: the settings file through "Save Coords to
 // Slot", the HUD colours, an objects file and the recordings (a recording
 // made in a car first; their save says nothing).
 const SaveKind kSaveKinds[] = {
-    {"settings", "Orvex.ini", "F7 NUMPAD5 NUMPAD2x3 NUMPAD5 NUMPAD2x2 NUMPAD5 .", "Save failed"},
-    {"HUD colours", "Orvex_HUDColor.ini", "F7 NUMPAD2x3 NUMPAD5 NUMPAD2x4 NUMPAD5 NUMPAD2x5 NUMPAD5 .", "Save failed"},
+    {"settings", "Orvex.ini", "F7 NUMPAD5 NUMPAD2x3 NUMPAD5 NUMPAD2x2 NUMPAD5 .", "Save failed", "Saved"},
+    {"HUD colours", "Orvex_HUDColor.ini", "F7 NUMPAD2x3 NUMPAD5 NUMPAD2x4 NUMPAD5 NUMPAD2x5 NUMPAD5 .", "Save failed",
+     "Saved"},
     {"first objects file", "objects.ini", "F7 NUMPAD2x9 NUMPAD5 NUMPAD2x5 NUMPAD5 NUMPAD5 .",
-     "Could not save objects.ini"},
+     "Could not save objects.ini", "Saved"},
     {"last objects file", "objects10.ini", "F7 NUMPAD2x9 NUMPAD5 NUMPAD2x5 NUMPAD5 NUMPAD2x10 NUMPAD5 .",
-     "Could not save objects10.ini"},
+     "Could not save objects10.ini", "Saved"},
     {"recordings", "Orvex_CarRec.ini",
-     "F7 NUMPAD2x11 NUMPAD5 NUMPAD5 NUMPAD5 . . . . NUMPAD2 NUMPAD5 NUMPAD2x7 NUMPAD5 .", "Recording Stopped"},
+     "F7 NUMPAD2x11 NUMPAD5 NUMPAD5 NUMPAD5 . . . . NUMPAD2 NUMPAD5 NUMPAD2x7 NUMPAD5 .", "Recording Stopped",
+     "Recording Stopped"},
 };
 
 constexpr const char* kOldText = "[Old]\r\nkept=1\r\n";
 
 // What a save of a library left: its last message, the directory's names,
-// and the target's text and permissions.
+// and the target's text and permissions (a link's own when it is one).
 struct SaveRun {
     std::string lastMessage;
     std::vector<std::string> names;
     std::string text;
+    bool link = false;
     unsigned mode = 0;
 };
 
@@ -178,6 +232,7 @@ SaveRun RunSave(const char* asi, const SaveKind& kind, const std::function<void(
     for (const auto& entry : fs::directory_iterator(game.DataDirectory()))
         run.names.push_back(entry.path().filename().string());
     run.text = game.ReadFile(kind.file);
+    run.link = fs::is_symlink(target);
     run.mode = static_cast<unsigned>(fs::symlink_status(target).permissions());
     return run;
 }
@@ -200,6 +255,32 @@ TEST_P(AsiHostFilesSave, ASaveOverAFileWithoutWritePermissionFailsAndKeepsIt) {
         EXPECT_EQ(run.names, std::vector<std::string>{kind.file});
         EXPECT_EQ(run.text, kOldText);
         EXPECT_EQ(run.mode, 0444u);
+    }
+}
+
+TEST_P(AsiHostFilesSave, ASaveOverALinkThatLeadsNowhereFailsAndKeepsIt) {
+    SKIP_WITHOUT_ASI_FILES();
+    const char* asi = GetParam();
+    for (const SaveKind& kind : kSaveKinds) {
+        SCOPED_TRACE(kind.name);
+        const SaveRun run =
+            RunSave(asi, kind, [](const fs::path& target) { fs::create_symlink("gone/file.ini", target); });
+        EXPECT_EQ(run.lastMessage, kind.refused);
+        EXPECT_EQ(run.names, std::vector<std::string>{kind.file});
+        EXPECT_TRUE(run.link);
+    }
+}
+
+TEST_P(AsiHostFilesSave, ASavedFileKeepsThePermissionsOfTheFileItReplaces) {
+    SKIP_WITHOUT_ASI_FILES();
+    const char* asi = GetParam();
+    for (const SaveKind& kind : kSaveKinds) {
+        SCOPED_TRACE(kind.name);
+        const SaveRun run = RunSave(asi, kind, [](const fs::path& target) { WriteTarget(target, 0660); });
+        EXPECT_EQ(run.lastMessage, kind.saved);
+        EXPECT_EQ(run.names, std::vector<std::string>{kind.file});
+        EXPECT_NE(run.text, kOldText);
+        EXPECT_EQ(run.mode, 0660u);
     }
 }
 
