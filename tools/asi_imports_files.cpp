@@ -2,7 +2,10 @@
 // simulated game's directory. The library's FILE is a small record of its
 // own, holding its descriptor; the host's stream stands behind it. Files keep
 // Windows' attributes: a read-only file cannot be opened for writing,
-// replaced or deleted.
+// replaced or deleted. A file is read-only when the library marked it so or
+// when the host keeps it from being written (the rule the Linux build's
+// saves follow). A symbolic link whose file is there reads as that file; one
+// that leads nowhere reads as the link it is.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,23 +35,50 @@ constexpr std::uint32_t kInvalid = 0xFFFFFFFF;
 constexpr std::uint32_t kReadOnly = 0x01;
 constexpr std::uint32_t kDirectory = 0x10;
 constexpr std::uint32_t kNormalAttributes = 0x80;
+constexpr std::uint32_t kReparsePoint = 0x400;
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr std::uint32_t kErrorFileNotFound = 2;
 constexpr std::uint32_t kErrorAccessDenied = 5;
 
 std::string PathArg(Process& p, int i) { return GameFilePath(p, p.machine.ReadText(Arg(p, i))); }
 
+// Whether anything stands at the path, a link that leads nowhere included.
 bool Exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
 }
 
 // The attributes the library gave a file; a file it never marked has none.
-std::uint32_t AttributesOf(Process& p, const std::string& path) {
+std::uint32_t MarksOf(Process& p, const std::string& path) {
     auto found = p.fileAttributes.find(path);
     return found == p.fileAttributes.end() ? 0 : found->second;
 }
 
-bool ReadOnly(Process& p, const std::string& path) { return (AttributesOf(p, path) & kReadOnly) != 0; }
+// A file the host keeps from being written: no write permission for anyone,
+// or none for this user. The Linux build refuses to replace such a file.
+bool HostReadOnly(const struct stat& status, const std::string& path) {
+    return !S_ISDIR(status.st_mode) && ((status.st_mode & kAnyWrite) == 0 || ::access(path.c_str(), W_OK) != 0);
+}
+
+// The file's attributes as Windows reports them; false when nothing is there.
+bool AttributesOf(Process& p, const std::string& path, std::uint32_t& attributes) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (!Exists(path)) return false;
+        attributes = kReparsePoint | MarksOf(p, path);
+        return true;
+    }
+    attributes = MarksOf(p, path);
+    if (S_ISDIR(status.st_mode)) attributes |= kDirectory;
+    else if (HostReadOnly(status, path)) attributes |= kReadOnly;
+    if (!attributes) attributes = kNormalAttributes;
+    return true;
+}
+
+bool ReadOnly(Process& p, const std::string& path) {
+    std::uint32_t attributes = 0;
+    return AttributesOf(p, path, attributes) && (attributes & kReadOnly) != 0;
+}
 
 // A new FILE record for a host stream, with a descriptor of its own.
 std::uint32_t NewFileRecord(Process& p, std::FILE* host, std::uint32_t descriptor) {
@@ -147,15 +177,19 @@ std::uint32_t SetPosition(Process& p) {
 }
 
 std::uint32_t FileAttributes(Process& p) {
-    const std::string path = PathArg(p, 0);
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return kDirectory | AttributesOf(p, path);
-    if (!Exists(path)) {
-        p.lastError = kErrorFileNotFound;
-        return kInvalid;
-    }
-    const std::uint32_t attributes = AttributesOf(p, path);
-    return attributes ? attributes : kNormalAttributes;
+    std::uint32_t attributes = 0;
+    if (AttributesOf(p, PathArg(p, 0), attributes)) return attributes;
+    p.lastError = kErrorFileNotFound;
+    return kInvalid;
+}
+
+// Taking the read-only mark off a file the host keeps from being written
+// gives its owner write permission; false where the host refuses that.
+bool LetOwnerWrite(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !HostReadOnly(status, path)) return true;
+    return ::chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR) == 0 && ::stat(path.c_str(), &status) == 0 &&
+           !HostReadOnly(status, path);
 }
 
 std::uint32_t SetFileAttributes(Process& p) {
@@ -165,6 +199,10 @@ std::uint32_t SetFileAttributes(Process& p) {
         return 0;
     }
     const std::uint32_t attributes = Arg(p, 1) & ~kNormalAttributes;
+    if (!(attributes & kReadOnly) && !LetOwnerWrite(path)) {
+        p.lastError = kErrorAccessDenied;
+        return 0;
+    }
     if (attributes) p.fileAttributes[path] = attributes;
     else p.fileAttributes.erase(path);
     return 1;
@@ -185,20 +223,26 @@ std::uint32_t DeleteFile(Process& p) {
 }
 
 // MoveFileExA(from, to, flags): the file takes its attributes along; a
-// read-only file in the way is not replaced.
+// read-only file in the way is not replaced. A file it replaces passes on
+// its host permissions, as a save of the Linux build keeps them, while a
+// file the host kept from being written stays so.
 std::uint32_t MoveFile(Process& p) {
     const std::string from = PathArg(p, 0), to = PathArg(p, 1);
-    if (ReadOnly(p, to) && Exists(to)) {
+    if (ReadOnly(p, to)) {
         p.lastError = kErrorAccessDenied;
         return 0;
     }
+    struct stat replaced {}, moved {};
+    const bool replacing = ::lstat(to.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    const bool movedReadOnly = ::stat(from.c_str(), &moved) == 0 && HostReadOnly(moved, from);
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error) {
         p.lastError = kErrorFileNotFound;
         return 0;
     }
-    const std::uint32_t attributes = AttributesOf(p, from);
+    if (replacing) ::chmod(to.c_str(), replaced.st_mode & (movedReadOnly ? 07777 & ~kAnyWrite : 07777));
+    const std::uint32_t attributes = MarksOf(p, from);
     p.fileAttributes.erase(from);
     if (attributes) p.fileAttributes[to] = attributes;
     else p.fileAttributes.erase(to);
@@ -222,15 +266,22 @@ std::uint32_t RemoveFile(Process& p) {
 std::uint32_t FileAttributeData(Process& p) {
     const std::string path = PathArg(p, 0);
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return 0;
+    std::uint32_t attributes = 0;
+    if (!AttributesOf(p, path, attributes)) {
+        p.lastError = kErrorFileNotFound;
+        return 0;
+    }
+    // A link that leads nowhere: the link's own record, without a size.
+    if (::stat(path.c_str(), &status) != 0) {
+        ::lstat(path.c_str(), &status);
+        status.st_size = 0;
+    }
     // File times count 100 ns from 1601; the host's count from 1970.
     constexpr std::uint64_t kUnixEpoch = 116444736000000000ull;
     const std::uint64_t written = kUnixEpoch + static_cast<std::uint64_t>(status.st_mtim.tv_sec) * 10000000ull +
                                   static_cast<std::uint64_t>(status.st_mtim.tv_nsec) / 100;
     const auto size = static_cast<std::uint64_t>(status.st_size);
-    const std::uint32_t attributes = AttributesOf(p, path);
-    std::uint32_t record[9] = {S_ISDIR(status.st_mode) ? kDirectory | attributes
-                                                       : (attributes ? attributes : kNormalAttributes)};
+    std::uint32_t record[9] = {attributes};
     for (int time = 0; time < 3; ++time) {
         record[1 + 2 * time] = static_cast<std::uint32_t>(written);
         record[2 + 2 * time] = static_cast<std::uint32_t>(written >> 32);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -435,5 +436,147 @@ INSTANTIATE_TEST_SUITE_P(Sweep, AsiSweep, ::testing::ValuesIn(SweepCases()),
                              for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name;
                          });
+
+
+// --- saves over targets with permissions of their own -------------------------
+//
+// Each kind of save over targets the host keeps from being written (the save
+// is refused and the file stays), over targets with permissions of their own
+// (the saved file keeps them) and over links that lead nowhere (the save is
+// refused and the link stays): the settings file through "Save Coords to
+// Slot", the HUD colours, every objects file and the recordings, each saved
+// and loaded back. Compared as above, and the files' permissions as well.
+
+struct SaveTarget {
+    const char* name;
+    unsigned mode;  // a file's permissions
+    bool link;      // a link that leads nowhere instead
+};
+
+constexpr SaveTarget kSaveTargets[] = {
+    {"read_only", 0444, false}, {"own_permissions", 0660, false}, {"dangling_link", 0, true}};
+
+struct SaveTargetCase {
+    std::string name;
+    const char* build;
+    std::vector<std::string> targets;  // there before the run
+    SaveTarget target;
+    std::string keys;
+};
+
+void PrintTo(const SaveTargetCase& c, std::ostream* out) { *out << c.name; }
+
+struct SaveKindKeys {
+    const char* name;
+    std::vector<std::string> targets;
+    std::string keys;
+};
+
+std::vector<SaveKindKeys> SaveKindsWithKeys() {
+    std::vector<std::string> objectsFiles{"objects.ini"};
+    std::string objectsKeys = "F7 NUMPAD2x9 NUMPAD5 NUMPAD2x5 NUMPAD5 NUMPAD5 ";
+    for (int n = 1; n <= 10; ++n) {
+        objectsFiles.push_back("objects" + std::to_string(n) + ".ini");
+        objectsKeys += "NUMPAD2 NUMPAD5 ";
+    }
+    objectsKeys += "NUMPAD0 NUMPAD2 NUMPAD5 NUMPAD5 NUMPAD2x10 NUMPAD5 .";
+    return {
+        {"settings", {"Orvex.ini"}, "F7 NUMPAD5 NUMPAD2x3 NUMPAD5 NUMPAD5 NUMPAD2x9 NUMPAD5 NUMPAD0 NUMPAD8 NUMPAD5 NUMPAD5 ."},
+        {"hud_colors", {"Orvex_HUDColor.ini"}, "F7 NUMPAD2x3 NUMPAD5 NUMPAD2x4 NUMPAD5 NUMPAD2x5 NUMPAD5 NUMPAD2 NUMPAD5 ."},
+        {"objects_files", objectsFiles, objectsKeys},
+        {"recordings", {"Orvex_CarRec.ini"},
+         "F7 NUMPAD2x11 NUMPAD5 NUMPAD5 NUMPAD5 . . . . NUMPAD2 NUMPAD5 NUMPAD2x7 NUMPAD5 NUMPAD2 NUMPAD5 ."},
+    };
+}
+
+std::vector<SaveTargetCase> SaveTargetCases() {
+    std::vector<SaveTargetCase> cases;
+    for (const char* build : kBuilds)
+        for (const SaveKindKeys& kind : SaveKindsWithKeys())
+            for (const SaveTarget& target : kSaveTargets)
+                cases.push_back({std::string(build) + "_" + kind.name + "_" + target.name, build, kind.targets, target,
+                                 kind.keys});
+    return cases;
+}
+
+// What stands at each name: a link and where it leads, or a file's
+// permissions in octal.
+std::map<std::string, std::string> ModesOf(const std::string& dir) {
+    std::map<std::string, std::string> modes;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::string& mode = modes[entry.path().filename().string()];
+        if (entry.is_symlink()) {
+            mode = "link to " + std::filesystem::read_symlink(entry.path()).string();
+            continue;
+        }
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "0%03o", static_cast<unsigned>(entry.symlink_status().permissions()));
+        mode = octal;
+    }
+    return modes;
+}
+
+struct SaveTargetRun {
+    SimRun sim;
+    std::map<std::string, std::string> modes;
+};
+
+// One run of orvex-sim over the case's targets, in a game directory of its own.
+SaveTargetRun RunOverTargets(const SaveTargetCase& c, bool emulated, const std::string& scenarioFile,
+                             const std::string& keysFile) {
+    const TempDir dir;
+    for (const std::string& name : c.targets) {
+        const std::string path = dir.path + "/" + name;
+        if (c.target.link) {
+            std::filesystem::create_symlink("gone/" + name, path);
+            continue;
+        }
+        std::ofstream(path, std::ios::binary) << "[Old]\r\nkept=1\r\n";
+        std::filesystem::permissions(path, static_cast<std::filesystem::perms>(c.target.mode));
+    }
+    const bool hostFont = std::string(c.build) == "hostfont";
+    const std::string target = emulated ? "--asi " + AsiPath(hostFont ? "OrvexHostFont.asi" : "Orvex.asi")
+                                        : std::string("--build ") + c.build;
+    const CommandRun run = RunCommand(std::string(ORVEX_SIM_PATH) + " --json " + target + " --dir " + dir.path +
+                                      " --scenario " + scenarioFile + " --keys-file " + keysFile + " 2>&1");
+    SaveTargetRun result;
+    result.sim.status = run.status;
+    result.sim.out = run.out;
+    if (run.status == 0) {
+        try {
+            result.sim.report = json::parse(run.out);
+        } catch (const json::parse_error&) {
+        }
+    }
+    result.sim.files = FilesOf(dir.path);
+    result.modes = ModesOf(dir.path);
+    return result;
+}
+
+class AsiSweepSaveTargets : public ::testing::TestWithParam<SaveTargetCase> {};
+
+TEST_P(AsiSweepSaveTargets, TheEmulatedLibrarySavesWhatTheLinuxBuildSaves) {
+    SKIP_WITHOUT_ASI_FILES();
+    const SaveTargetCase& c = GetParam();
+    const TempDir work;
+    const std::string scenarioFile = work.path + "/scenario.json";
+    std::ofstream(scenarioFile, std::ios::binary) << SweepScenario(kScreens[0]).dump();
+    const std::string keysFile = work.path + "/save.keys";
+    std::ofstream(keysFile, std::ios::binary) << c.keys;
+
+    const SaveTargetRun linux = RunOverTargets(c, false, scenarioFile, keysFile);
+    const SaveTargetRun emulated = RunOverTargets(c, true, scenarioFile, keysFile);
+    ASSERT_EQ(linux.sim.status, emulated.sim.status) << "Linux: " << linux.sim.out << "\nemulated: " << emulated.sim.out;
+    ASSERT_EQ(linux.sim.status, 0) << linux.sim.out;
+    for (const char* key : {"commands", "routines", "writes", "messages", "screen", "world"})
+        EXPECT_TRUE(linux.sim.report[key] == emulated.sim.report[key])
+            << key << " " << FirstDifference(linux.sim.report[key], emulated.sim.report[key]);
+    EXPECT_TRUE(linux.sim.files == emulated.sim.files)
+        << "files " << FirstDifference(json(linux.sim.files), json(emulated.sim.files));
+    EXPECT_TRUE(linux.modes == emulated.modes) << "modes " << FirstDifference(json(linux.modes), json(emulated.modes));
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveTargets, AsiSweepSaveTargets, ::testing::ValuesIn(SaveTargetCases()),
+                         [](const ::testing::TestParamInfo<SaveTargetCase>& info) { return info.param.name; });
 
 }  // namespace
