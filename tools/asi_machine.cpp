@@ -22,8 +22,6 @@ constexpr std::uint32_t kPeb = kThreadBase + 0x1000;
 constexpr std::uint32_t kTlsArray = kThreadBase + 0x2000;
 constexpr std::uint32_t kGdt = kThreadBase + 0x3000;
 
-constexpr std::uint64_t kRunTimeoutUs = 120ull * 1000 * 1000;  // a stuck library, not a slow one
-
 void Check(uc_err err, const char* what) {
     if (err != UC_ERR_OK) throw AsiFault(std::string(what) + ": " + uc_strerror(err));
 }
@@ -367,7 +365,7 @@ std::uint32_t Machine::Call(std::uint32_t address, const std::vector<std::uint32
     const std::uint32_t zero = 0;
     uc_reg_write(uc_, UC_X86_REG_EBP, &zero);
     fault_ = nullptr;
-    const uc_err err = uc_emu_start(uc_, address, kSentinel, kRunTimeoutUs, 0);
+    const uc_err err = uc_emu_start(uc_, address, kSentinel, 0, instructionLimit_);
     if (!fault_) {
         try {
             FlushGameWrite();

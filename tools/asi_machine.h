@@ -36,6 +36,13 @@ constexpr std::uint32_t kStackSize = 0x100000;
 constexpr std::uint32_t kHeapBase = 0x61000000;
 constexpr std::uint32_t kHeapSize = 0x4000000;
 
+// The most instructions one call into the library runs before it counts as
+// stuck: a stuck library, not a slow one. Reading the recordings file of a
+// full recorder, the longest call there is, takes about 72 billion (1.1
+// billion a full slot). Counted, not timed, so a busy machine does not end a
+// run that an idle one finishes.
+constexpr std::uint64_t kCallInstructionLimit = 200'000'000'000;
+
 enum class Reg { Eax, Ecx, Edx, Ebx, Esp, Ebp, Esi, Edi, Eip };
 
 class Machine {
@@ -88,6 +95,8 @@ public:
 
     // Stops the run; the fault is thrown from the Call that runs.
     void Fail(std::exception_ptr fault);
+    // How many instructions one Call may run before it ends as stuck.
+    void SetInstructionLimit(std::uint64_t limit) { instructionLimit_ = limit; }
 
     // The library's stores into the game's memory, one per store instruction
     // (a repeated move counts once, whole): handed to the observer once
@@ -119,6 +128,7 @@ private:
     std::map<std::uint32_t, std::uint32_t> floatReturns_;  // bytes popped -> the stub that returns st(0)
     std::uint32_t floatCell_ = 0;
     std::exception_ptr fault_;
+    std::uint64_t instructionLimit_ = kCallInstructionLimit;
     Locator locator_;
     WriteObserver writeObserver_;
     struct PendingWrite {
