@@ -566,9 +566,10 @@ TEST_P(AsiSweepFullRecorder, TheEmulatedLibraryDoesWhatTheLinuxBuildDoes) {
     const std::string keysFile = work.path + "/recorder.keys";
     std::ofstream(keysFile, std::ios::binary) << FullRecorderScript();
 
-    auto linuxRun = std::async(std::launch::async, RunSimText, build, false, scenarioFile, keysFile);
+    // One after the other: each run holds the recorder's 240 MiB and a large
+    // report, and the Linux run takes seconds.
+    const TextRun linux = RunSimText(build, false, scenarioFile, keysFile);
     const TextRun emulated = RunSimText(build, true, scenarioFile, keysFile);
-    const TextRun linux = linuxRun.get();
     ASSERT_EQ(linux.status, emulated.status) << "Linux: " << linux.out.substr(0, 2000)
                                              << "\nemulated: " << emulated.out.substr(0, 2000);
     ASSERT_EQ(linux.status, 0) << linux.out.substr(0, 2000);
