@@ -443,10 +443,9 @@ INSTANTIATE_TEST_SUITE_P(Sweep, AsiSweep, ::testing::ValuesIn(SweepCases()),
 // Every slot of the vehicle path recorder recorded (each slot's frames are
 // allocated whole on its first frame: 240 MiB in all), the last one to the
 // recorder's frame limit; then saved, played, paused, cleared and loaded back
-// and played again. All 64 slots to their limit would take 64 times as long
-// (about 50 minutes a build, a report of gigabytes); the last slot alone at the
-// limit takes a few minutes under emulation, with the menu closed while it
-// records.
+// and played again. A slot at its limit takes about two and a half minutes
+// under emulation (recorded with the menu closed, saved and loaded): all 64 so
+// would take hours a build and a report of gigabytes.
 
 enum RecorderRow : int {
     kRecStart = 0,
