@@ -1,6 +1,7 @@
 // The C run time's functions the library calls: memory, strings, locale and
 // the few error exits (which end the run, naming themselves).
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,31 +29,33 @@ std::uint32_t Exit(Process& p, const char* what) {
                    p.machine.Where(p.machine.Get32(p.machine.Get(Reg::Esp))) + ")");
 }
 
-std::uint32_t CopyText(Process& p, const std::string& text) {
-    const std::uint32_t copy = p.machine.Allocate(static_cast<std::uint32_t>(text.size() + 1));
-    p.machine.Write(copy, text.c_str(), static_cast<std::uint32_t>(text.size() + 1));
+// A heap block of the library's, or 0 with errno ENOMEM, as the C library
+// gives when the heap has no room for it (or while allocations are refused).
+std::uint32_t Allocate(Process& p, std::uint64_t size) {
+    if (p.allocationsToRefuse > 0) --p.allocationsToRefuse;
+    else if (size <= UINT32_MAX)
+        if (const std::uint32_t block = p.machine.AllocateForLibrary(static_cast<std::uint32_t>(size))) return block;
+    p.SetErrno(ENOMEM);
+    return 0;
+}
+
+std::uint32_t CopyText(Process& p, const std::string& text, bool library) {
+    const auto size = static_cast<std::uint32_t>(text.size() + 1);
+    const std::uint32_t copy = library ? Allocate(p, size) : p.machine.Allocate(size);
+    if (copy) p.machine.Write(copy, text.c_str(), size);
     return copy;
 }
 
+// The run time's own texts.
 std::uint32_t CachedText(Process& p, const char* key, const char* text) {
     std::uint32_t& cell = p.dataCells[key];
-    if (!cell) cell = CopyText(p, text);
+    if (!cell) cell = CopyText(p, text, false);
     return cell;
-}
-
-// A heap block, or 0 (with errno ENOMEM) while allocations are refused.
-std::uint32_t Allocate(Process& p, std::uint32_t size) {
-    if (p.allocationsToRefuse > 0) {
-        --p.allocationsToRefuse;
-        p.SetErrno(ENOMEM);
-        return 0;
-    }
-    return p.machine.Allocate(size);
 }
 
 const ImportModel kCrt[] = {
     {"malloc", 0, [](Process& p) { return Allocate(p, Arg(p, 0)); }},
-    {"calloc", 0, [](Process& p) { return Allocate(p, Arg(p, 0) * Arg(p, 1)); }},
+    {"calloc", 0, [](Process& p) { return Allocate(p, std::uint64_t{Arg(p, 0)} * Arg(p, 1)); }},
     {"free", 0, [](Process& p) { p.machine.Free(Arg(p, 0)); return 0u; }},
     {"realloc", 0, [](Process& p) {
          const std::uint32_t old = Arg(p, 0), size = Arg(p, 1);
@@ -108,7 +111,7 @@ const ImportModel kCrt[] = {
          const std::size_t at = text.find(c);
          return at == std::string::npos ? 0u : Arg(p, 0) + static_cast<std::uint32_t>(at);
      }},
-    {"_strdup", 0, [](Process& p) { return CopyText(p, p.machine.ReadText(Arg(p, 0))); }},
+    {"_strdup", 0, [](Process& p) { return CopyText(p, p.machine.ReadText(Arg(p, 0)), true); }},
     {"atoi", 0, [](Process& p) {
          return static_cast<std::uint32_t>(std::atoi(p.machine.ReadText(Arg(p, 0)).c_str()));
      }},
@@ -124,9 +127,9 @@ const ImportModel kCrt[] = {
          std::uint32_t& lconv = p.dataCells["localeconv"];
          if (!lconv) {
              lconv = p.machine.Allocate(64);
-             p.machine.Set32(lconv, CopyText(p, "."));  // decimal point
-             p.machine.Set32(lconv + 4, CopyText(p, ""));  // thousands separator
-             p.machine.Set32(lconv + 8, CopyText(p, ""));  // grouping
+             p.machine.Set32(lconv, CopyText(p, ".", false));  // decimal point
+             p.machine.Set32(lconv + 4, CopyText(p, "", false));  // thousands separator
+             p.machine.Set32(lconv + 8, CopyText(p, "", false));  // grouping
          }
          return lconv;
      }},

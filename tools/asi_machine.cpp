@@ -2,8 +2,10 @@
 
 #include <unicorn/unicorn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "host/sim/game_fault.h"
@@ -21,8 +23,6 @@ constexpr std::uint32_t kTeb = kThreadBase;
 constexpr std::uint32_t kPeb = kThreadBase + 0x1000;
 constexpr std::uint32_t kTlsArray = kThreadBase + 0x2000;
 constexpr std::uint32_t kGdt = kThreadBase + 0x3000;
-
-constexpr std::uint64_t kRunTimeoutUs = 120ull * 1000 * 1000;  // a stuck library, not a slow one
 
 void Check(uc_err err, const char* what) {
     if (err != UC_ERR_OK) throw AsiFault(std::string(what) + ": " + uc_strerror(err));
@@ -46,6 +46,12 @@ int UcReg(Reg reg) {
     case Reg::Eip: return UC_X86_REG_EIP;
     }
     return UC_X86_REG_INVALID;
+}
+
+// A heap block's size: 16-byte steps, at least one; 0 for more than the heap.
+std::uint32_t RoundedBlockSize(std::uint32_t size) {
+    const std::uint64_t rounded = (std::uint64_t{std::max<std::uint32_t>(size, 1)} + 15) & ~std::uint64_t{15};
+    return rounded > kHeapSize ? 0 : static_cast<std::uint32_t>(rounded);
 }
 
 const char* AccessName(int type) {
@@ -176,21 +182,69 @@ std::u16string Machine::ReadWideText(std::uint32_t address, std::uint32_t maxLen
 }
 
 std::uint32_t Machine::Allocate(std::uint32_t size) {
-    const std::uint32_t rounded = (std::max<std::uint32_t>(size, 1) + 15) & ~15u;
+    const std::uint32_t rounded = RoundedBlockSize(size);
+    const std::uint32_t address = rounded ? TakeBlock(rounded) : 0;
+    if (!address) throw AsiFault("the library's heap is full");
+    blocks_[address] = {rounded, false};
+    return address;
+}
+
+std::uint32_t Machine::AllocateForLibrary(std::uint32_t size) {
+    const std::uint32_t rounded = RoundedBlockSize(size);
+    if (!rounded || rounded > heapLimit_ - std::min(libraryBytes_, heapLimit_)) return 0;
+    const std::uint32_t address = TakeBlock(rounded);
+    if (!address) return 0;
+    blocks_[address] = {rounded, true};
+    libraryBytes_ += rounded;
+    return address;
+}
+
+// The best-fitting free block, split, or a new one from the top; zeroed.
+std::uint32_t Machine::TakeBlock(std::uint32_t rounded) {
     std::uint32_t address = 0;
-    auto& reusable = freeBlocks_[rounded];
-    if (!reusable.empty()) {
-        address = reusable.back();
-        reusable.pop_back();
+    if (auto fit = freeBySize_.lower_bound({rounded, 0}); fit != freeBySize_.end()) {
+        const auto [size, at] = *fit;
+        freeBySize_.erase(fit);
+        freeByAddress_.erase(at);
+        if (size > rounded) AddFreeBlock(at + rounded, size - rounded);
+        address = at;
     } else {
-        if (rounded > kHeapBase + kHeapSize - heapTop_) throw AsiFault("the library's heap is full");
+        if (rounded > kHeapBase + kHeapSize - heapTop_) return 0;
         address = heapTop_;
         heapTop_ += rounded;
     }
-    blocks_[address] = rounded;
-    const std::vector<std::uint8_t> zero(rounded, 0);
-    Write(address, zero.data(), rounded);
+    // Only what was handed out before can hold anything but zeros.
+    const std::uint32_t used = std::min(address + rounded, zeroTop_);
+    if (used > address) {
+        const std::vector<std::uint8_t> zero(used - address, 0);
+        Write(address, zero.data(), used - address);
+    }
+    zeroTop_ = std::max(zeroTop_, address + rounded);
     return address;
+}
+
+void Machine::AddFreeBlock(std::uint32_t address, std::uint32_t size) {
+    if (auto next = freeByAddress_.find(address + size); next != freeByAddress_.end()) {
+        size += next->second;
+        freeBySize_.erase({next->second, next->first});
+        freeByAddress_.erase(next);
+    }
+    if (auto next = freeByAddress_.lower_bound(address); next != freeByAddress_.begin()) {
+        const auto previous = std::prev(next);
+        if (previous->first + previous->second == address) {
+            address = previous->first;
+            size += previous->second;
+            freeBySize_.erase({previous->second, previous->first});
+            freeByAddress_.erase(previous);
+        }
+    }
+    // A free block at the top lowers it.
+    if (address + size == heapTop_) {
+        heapTop_ = address;
+        return;
+    }
+    freeByAddress_[address] = size;
+    freeBySize_.insert({size, address});
 }
 
 void Machine::Free(std::uint32_t address) {
@@ -199,13 +253,15 @@ void Machine::Free(std::uint32_t address) {
         if (address) throw AsiFault("free of " + HexAddress(address) + ", which is no heap block");
         return;
     }
-    freeBlocks_[found->second].push_back(address);
+    const Block block = found->second;
     blocks_.erase(found);
+    if (block.library) libraryBytes_ -= block.size;
+    AddFreeBlock(address, block.size);
 }
 
 std::uint32_t Machine::BlockSize(std::uint32_t address) const {
     auto found = blocks_.find(address);
-    return found == blocks_.end() ? 0 : found->second;
+    return found == blocks_.end() ? 0 : found->second.size;
 }
 
 // --- code ---
@@ -254,7 +310,7 @@ void Machine::OnWrite(uc_struct*, int, std::uint64_t address, int size, std::int
     auto& machine = *static_cast<Machine*>(self);
     const auto at = static_cast<std::uint32_t>(address);
     // The machine's own stack, heap and records are no game memory.
-    if (at >= kStubBase && at < kHeapBase + kHeapSize) return;
+    if ((at >= kStubBase && at < kStackBase + kStackSize) || (at >= kHeapBase && at < kHeapBase + kHeapSize)) return;
     if (!machine.game_.IsMapped(at, static_cast<std::uint32_t>(size))) return;
     const std::uint32_t eip = machine.Get(Reg::Eip), ecx = machine.Get(Reg::Ecx);
     PendingWrite& pending = machine.pendingWrite_;
@@ -367,7 +423,7 @@ std::uint32_t Machine::Call(std::uint32_t address, const std::vector<std::uint32
     const std::uint32_t zero = 0;
     uc_reg_write(uc_, UC_X86_REG_EBP, &zero);
     fault_ = nullptr;
-    const uc_err err = uc_emu_start(uc_, address, kSentinel, kRunTimeoutUs, 0);
+    const uc_err err = uc_emu_start(uc_, address, kSentinel, 0, instructionLimit_);
     if (!fault_) {
         try {
             FlushGameWrite();

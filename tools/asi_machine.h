@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -26,15 +27,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The machine's own regions, away from the game's addresses and its heap.
+// The machine's own regions, away from the game's addresses (its image below
+// 0x1000000, its heap from 0x20000000 up) and from the libraries' image bases
+// (0x61000000 and up).
 constexpr std::uint32_t kStubBase = 0x60000000;  // import stubs and the return sentinel
 constexpr std::uint32_t kStubSize = 0x10000;
 constexpr std::uint32_t kThreadBase = 0x60010000;  // thread and process records, descriptor table
 constexpr std::uint32_t kThreadSize = 0x10000;
 constexpr std::uint32_t kStackBase = 0x60100000;
 constexpr std::uint32_t kStackSize = 0x100000;
-constexpr std::uint32_t kHeapBase = 0x61000000;
-constexpr std::uint32_t kHeapSize = 0x4000000;
+// The heap, right below the stubs: room for the recorder's 64 full slots
+// (240 MiB) beside everything else. A page takes host memory only once
+// touched.
+constexpr std::uint32_t kHeapBase = 0x40000000;
+constexpr std::uint32_t kHeapSize = 0x20000000;
+
+// The most instructions one call into the library runs before it counts as
+// stuck: a stuck library, not a slow one. Reading the recordings file of a
+// full recorder, the longest call there is, takes about 72 billion (1.1
+// billion a full slot). Counted, not timed, so a busy machine does not end a
+// run that an idle one finishes.
+constexpr std::uint64_t kCallInstructionLimit = 200'000'000'000;
 
 enum class Reg { Eax, Ecx, Edx, Ebx, Esp, Ebp, Esi, Edi, Eip };
 
@@ -56,9 +69,18 @@ public:
     void Set32(std::uint32_t address, std::uint32_t value);
     std::string ReadText(std::uint32_t address, std::uint32_t maxLength = 1 << 16);
     std::u16string ReadWideText(std::uint32_t address, std::uint32_t maxLength = 1 << 15);
-    std::uint32_t Allocate(std::uint32_t size);  // zeroed, 16-byte aligned
+    // A block of the heap, zeroed and 16-byte aligned, for the emulation's own
+    // records; a full heap ends the run.
+    std::uint32_t Allocate(std::uint32_t size);
+    // A block for the library's run time (malloc and what uses it): 0 when
+    // the heap has no room for it or the library's blocks would hold more
+    // than the heap limit together.
+    std::uint32_t AllocateForLibrary(std::uint32_t size);
     void Free(std::uint32_t address);
     std::uint32_t BlockSize(std::uint32_t address) const;  // 0 for no block
+    // The most bytes the library's blocks may hold at once (the whole heap
+    // unless set).
+    void SetHeapLimit(std::uint32_t bytes) { heapLimit_ = bytes; }
 
     // --- code ---
     // A handler runs instead of the code at its address and leaves by Return.
@@ -88,6 +110,8 @@ public:
 
     // Stops the run; the fault is thrown from the Call that runs.
     void Fail(std::exception_ptr fault);
+    // How many instructions one Call may run before it ends as stuck.
+    void SetInstructionLimit(std::uint64_t limit) { instructionLimit_ = limit; }
 
     // The library's stores into the game's memory, one per store instruction
     // (a repeated move counts once, whole): handed to the observer once
@@ -119,6 +143,7 @@ private:
     std::map<std::uint32_t, std::uint32_t> floatReturns_;  // bytes popped -> the stub that returns st(0)
     std::uint32_t floatCell_ = 0;
     std::exception_ptr fault_;
+    std::uint64_t instructionLimit_ = kCallInstructionLimit;
     Locator locator_;
     WriteObserver writeObserver_;
     struct PendingWrite {
@@ -126,9 +151,22 @@ private:
         std::vector<std::uint8_t> bytes;
     } pendingWrite_;
 
+    // The heap: blocks in use, free blocks (merged with free neighbours) by
+    // address and by size for the best fit, and its top, above which nothing
+    // is handed out; above `zeroTop_` nothing ever was, so it is still zero.
+    std::uint32_t TakeBlock(std::uint32_t rounded);
+    void AddFreeBlock(std::uint32_t address, std::uint32_t size);
+    struct Block {
+        std::uint32_t size;
+        bool library;
+    };
+    std::map<std::uint32_t, Block> blocks_;
+    std::map<std::uint32_t, std::uint32_t> freeByAddress_;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> freeBySize_;  // (size, address)
     std::uint32_t heapTop_ = kHeapBase;
-    std::map<std::uint32_t, std::uint32_t> blocks_;                    // address -> size
-    std::map<std::uint32_t, std::vector<std::uint32_t>> freeBlocks_;  // rounded size -> addresses
+    std::uint32_t zeroTop_ = kHeapBase;
+    std::uint32_t heapLimit_ = kHeapSize;
+    std::uint32_t libraryBytes_ = 0;  // what the library's blocks hold
 };
 
 std::string HexAddress(std::uint32_t value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +34,7 @@ constexpr int kGameFault = 3;
 const char* const kUsage =
     "usage: orvex-sim [--build orvex|hostfont] [--dir DIR] [--alt-draw] [--keys SCRIPT] [--keys-file FILE] [--json]\n"
     "                 [--png FILE] [--module NAME]... [--waypoint X,Y,Z] [--scenario FILE]\n"
-    "                 [--asi FILE] [--unsupported-build]\n";
+    "                 [--asi FILE] [--asi-heap BYTES] [--unsupported-build]\n";
 
 const char* const kHelp =
     "Loads the plug-in into the simulated game, plays a key script and prints what the game saw.\n"
@@ -50,6 +51,7 @@ const char* const kHelp =
     "  --waypoint X,Y,Z        a map waypoint\n"
     "  --scenario FILE         the world before the first frame, a JSON file (see README)\n"
     "  --asi FILE              run a real 32-bit plug-in library (.asi) under x86 emulation\n"
+    "  --asi-heap BYTES        with --asi: the most the library's heap holds at once (512 MiB)\n"
     "  --unsupported-build     a game build the plug-in does not know\n"
     "Relative paths resolve against the caller's directory ($ORVEX_SIM_CWD when set).\n"
     "\n"
@@ -75,6 +77,7 @@ struct Options {
     std::vector<std::string> modules;  // loaded in the game before the plug-in
     std::optional<sim::Vec3> waypoint;
     std::string asi;
+    std::optional<std::uint32_t> asiHeap;  // the emulated library's heap limit
     bool unsupportedBuild = false;
     std::string scenario;  // a JSON file: the world before the first frame
 };
@@ -87,6 +90,20 @@ sim::Vec3 ParsePoint(const std::string& text) {
         !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
         throw std::invalid_argument("--waypoint needs three finite numbers X,Y,Z, not \"" + text + "\"");
     return point;
+}
+
+// A number of bytes the emulated heap can hold: decimal digits only.
+std::uint32_t ParseHeapBytes(const std::string& text) {
+    std::uint64_t bytes = 0;
+    bool fits = !text.empty() && text.size() <= 10;
+    for (char c : text) {
+        fits = fits && c >= '0' && c <= '9';
+        if (fits) bytes = bytes * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (!fits || bytes > asi::kHeapSize)
+        throw std::invalid_argument("--asi-heap needs a number of bytes from 0 to " + std::to_string(asi::kHeapSize) +
+                                    ", not \"" + text + "\"");
+    return static_cast<std::uint32_t>(bytes);
 }
 
 // The library must be there and be a PE file the emulation loads.
@@ -187,6 +204,8 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
             options.waypoint = ParsePoint(value("--waypoint"));
         } else if (arg == "--asi") {
             options.asi = value("--asi");
+        } else if (arg == "--asi-heap") {
+            options.asiHeap = ParseHeapBytes(value("--asi-heap"));
         } else if (arg == "--unsupported-build") {
             options.unsupportedBuild = true;
         } else if (arg == "--scenario") {
@@ -212,6 +231,7 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
     }
     if (!options.asi.empty())
         if (std::string error = CheckAsiFile(options.asi); !error.empty()) return error;
+    if (options.asiHeap && options.asi.empty()) return "--asi-heap needs --asi";
     if (!options.png.empty())
         if (std::string error = CheckPngPath(options.png); !error.empty()) return error;
     return {};
@@ -254,6 +274,7 @@ int main(int argc, char** argv) {
         } else {
             library = std::make_unique<asi::AsiLibrary>(game, options.asi,
                                                         game.SupportedBuild() ? asi::kProbeUs10 : 0u);
+            if (options.asiHeap) library->Engine().SetHeapLimit(*options.asiHeap);
             library->Load();
         }
         game.StartGraphics();

@@ -1,6 +1,6 @@
 // What ends an emulated run: an import the emulation does not serve, named;
 // an access outside mapped memory, with its address; a game routine without a
-// handler, with its address.
+// handler, with its address; a call that runs past its count of instructions.
 #include <gtest/gtest.h>
 
 #include "asi/asi_fixture.h"
@@ -27,12 +27,26 @@ protected:
         library->Load();
     }
 
-    // Runs a few bytes of x86 code as a routine.
-    void RunCode(const std::vector<std::uint8_t>& code) {
+    // A few bytes of x86 code placed as a routine, and run.
+    std::uint32_t PlaceCode(const std::vector<std::uint8_t>& code) {
         asi::Machine& machine = library->Engine();
         const std::uint32_t at = machine.NewStub();
         machine.WriteStubCode(at, code);
-        machine.Call(at, {});
+        return at;
+    }
+    void RunCode(const std::vector<std::uint8_t>& code) { library->Engine().Call(PlaceCode(code), {}); }
+
+    // Code that counts ECX down from `turns` to 0 and returns: two
+    // instructions a turn, four in all besides.
+    static std::vector<std::uint8_t> CountDown(std::uint32_t turns) {
+        std::vector<std::uint8_t> code = {0xB9};  // mov ecx, turns
+        for (int i = 0; i < 4; ++i) code.push_back(static_cast<std::uint8_t>(turns >> (8 * i)));
+        code.insert(code.end(), {0x85, 0xC9,  // test ecx, ecx
+                                 0x74, 0x03,  // jz done
+                                 0x49,        // next: dec ecx
+                                 0x75, 0xFD,  // jnz next
+                                 0xC3});      // done: ret
+        return code;
     }
 
     sim::Game game;
@@ -63,6 +77,39 @@ TEST_F(AsiFaultsTest, AnAccessOutsideMappedMemoryEndsTheRunWithItsAddress) {
     for (const CodeCase& c : cases) {
         const std::string fault = FaultOf<sim::GameFault>([&] { RunCode(c.code); });
         EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << c.what << ": " << fault;
+    }
+}
+
+TEST_F(AsiFaultsTest, ACallEndsAsStuckAfterItsCountOfInstructionsWhateverTheTime) {
+    constexpr std::uint32_t kLimit = 1'000'000;
+    library->Engine().SetInstructionLimit(kLimit);
+    struct LoopCase {
+        const char* what;
+        std::vector<std::uint8_t> code;
+        bool returns;
+        bool countsDown;
+    };
+    const LoopCase cases[] = {
+        {"exactly the count", CountDown((kLimit - 4) / 2), true, true},
+        {"one turn more", CountDown((kLimit - 4) / 2 + 1), false, true},
+        {"without end", {0xEB, 0xFE}, false, false},  // jmp $
+    };
+    for (const LoopCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Twice: the count ends a run at the same instruction every time.
+        const std::uint32_t at = PlaceCode(c.code);
+        const std::string first = FaultOf<asi::AsiFault>([&] { library->Engine().Call(at, {}); });
+        const std::uint32_t turnsLeft = library->Engine().Get(asi::Reg::Ecx);
+        EXPECT_EQ(FaultOf<asi::AsiFault>([&] { library->Engine().Call(at, {}); }), first);
+        if (c.returns) {
+            EXPECT_EQ(first, "no fault");
+            continue;
+        }
+        EXPECT_EQ(first.rfind("the library did not return (stopped at 0x", 0), 0u) << first;
+        // One turn more runs all its turns and is stopped before its return.
+        if (c.countsDown) {
+            EXPECT_EQ(turnsLeft, 0u);
+        }
     }
 }
 

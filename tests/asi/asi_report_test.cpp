@@ -1,7 +1,14 @@
 // orvex-sim's report under --asi: a --build beside it must name the file's
-// build, and the library's stores into game memory are its writes.
+// build, the library's stores into game memory are its writes, and a heap
+// limit is what the library's allocations meet.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "asi/asi_fixture.h"
 #include "support/run_command.h"
@@ -49,6 +56,42 @@ TEST(AsiReport, ACarSpawnWritesTheSameGameMemoryAsTheLinuxBuild) {
     EXPECT_EQ(writes[0]["address"], "0x00B7CB84");
     EXPECT_EQ(writes, nlohmann::json::parse(linuxRun.out)["writes"]);
     EXPECT_TRUE(nlohmann::json::parse(emulated.out)["state"].is_null());
+}
+
+TEST(AsiReport, AHeapLimitRefusesTheRecorderASlotAndTheRunGoesOn) {
+    SKIP_WITHOUT_ASI_FILES();
+    char made[] = "/tmp/orvex-asi-heap-XXXXXX";
+    ASSERT_NE(mkdtemp(made), nullptr);
+    const std::string scenario = std::string(made) + "/in-a-car.json";
+    std::ofstream(scenario) << R"({"player": {"vehicle": {"model": 411, "seat": "driver"}}})";
+    // "Start Recording", a few frames, then the slot row: the menu still
+    // answers.
+    const std::string keys = " --json --scenario " + scenario +
+                             " --keys 'F7 NUMPAD2x11 NUMPAD5 NUMPAD5 NUMPAD5 . . NUMPAD2x7 NUMPAD5 .'";
+    struct HeapCase {
+        const char* file;
+        const char* heap;
+        std::vector<std::string> messages;
+    };
+    const std::string welcome = "Velmar2086's SA Trainer 16.0";
+    const HeapCase cases[] = {
+        {"Orvex.asi", "", {welcome, "Recording Started"}},
+        {"Orvex.asi", " --asi-heap 2097152", {welcome, "Recording Started", "Not enough memory to record"}},
+        {"OrvexHostFont.asi", " --asi-heap 2097152", {welcome, "Recording Started", "Not enough memory to record"}},
+    };
+    for (const HeapCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + c.heap);
+        const CommandRun run = RunCommand(Sim("--asi " + AsiPath(c.file) + c.heap + keys + " 2>&1"));
+        ASSERT_EQ(run.status, 0) << run.out;
+        const nlohmann::json report = nlohmann::json::parse(run.out);
+        std::vector<std::string> messages;
+        for (const nlohmann::json& m : report["messages"]) messages.push_back(m["text"]);
+        EXPECT_EQ(messages, c.messages);
+        bool slotTwo = false;
+        for (const nlohmann::json& entry : report["screen"]) slotTwo = slotTwo || entry["text"] == "Slot: 2";
+        EXPECT_TRUE(slotTwo) << report["screen"];
+    }
+    std::filesystem::remove_all(made);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -578,5 +579,172 @@ TEST_P(AsiSweepSaveTargets, TheEmulatedLibrarySavesWhatTheLinuxBuildSaves) {
 
 INSTANTIATE_TEST_SUITE_P(SaveTargets, AsiSweepSaveTargets, ::testing::ValuesIn(SaveTargetCases()),
                          [](const ::testing::TestParamInfo<SaveTargetCase>& info) { return info.param.name; });
+
+// --- a full recorder -----------------------------------------------------------
+//
+// Every slot of the vehicle path recorder recorded (each slot's frames are
+// allocated whole on its first frame: 240 MiB in all), the last one to the
+// recorder's frame limit; then saved, played, paused, cleared and loaded back
+// and played again. A slot at its limit takes about two and a half minutes
+// under emulation (recorded with the menu closed, saved and loaded): all 64 so
+// would take hours a build and a report of gigabytes.
+
+enum RecorderRow : int {
+    kRecStart = 0,
+    kRecStop = 1,
+    kRecPlay = 2,
+    kRecPause = 3,
+    kRecStopPlay = 4,
+    kRecClearAll = 6,
+    kRecSlot = 7,
+    kRecSave = 8,
+    kRecLoad = 9,
+};
+
+constexpr int kRecorderSlots = 64;
+constexpr int kRecorderLimitFrames = 65535;  // beyond the frame index at which recording stops
+
+std::string FullRecorderScript() {
+    int category = 0;
+    while (category < kCategoryCount && std::string(MenuCategories[category].label) != "Recording") ++category;
+    EXPECT_LT(category, kCategoryCount);
+    Script s;
+    s.Add("F7 .");
+    MoveTo(s, category, kCategoryCount);
+    s.Add("NUMPAD5 NUMPAD5");  // "Car Recording", its first row
+    int at = 0;
+    const auto press = [&](int row) {
+        if (row > at) s.Press("NUMPAD2", row - at);
+        else s.Press("NUMPAD8", at - row);
+        at = row;
+        s.Add("NUMPAD5");
+    };
+    for (int slot = 0; slot + 1 < kRecorderSlots; ++slot) {
+        press(kRecStart);
+        s.Add(". .");
+        press(kRecStop);
+        press(kRecSlot);
+    }
+    press(kRecStart);
+    s.Add("F7 .*" + std::to_string(kRecorderLimitFrames) + " F7");
+    press(kRecSave);
+    press(kRecPlay);
+    s.Add(".*100");
+    press(kRecPause);
+    s.Add(". .");
+    press(kRecPause);
+    s.Add(".*20");
+    press(kRecStopPlay);
+    press(kRecClearAll);
+    press(kRecLoad);
+    press(kRecPlay);
+    s.Add(".*30");
+    return s.words;
+}
+
+// A run whose report is too large to hold parsed twice: its text, whose
+// top-level members the same printer wrote for both sides.
+struct TextRun {
+    int status = -1;
+    std::string out;
+    std::map<std::string, std::string> files;
+};
+
+TextRun RunSimText(const char* build, bool emulated, const std::string& scenarioFile, const std::string& keysFile) {
+    const TempDir dir;
+    const bool hostFont = std::string(build) == "hostfont";
+    const std::string target = emulated ? "--asi " + AsiPath(hostFont ? "OrvexHostFont.asi" : "Orvex.asi")
+                                        : std::string("--build ") + build;
+    const CommandRun run = RunCommand(std::string(ORVEX_SIM_PATH) + " --json " + target + " --dir " + dir.path +
+                                      " --scenario " + scenarioFile + " --keys-file " + keysFile + " 2>&1");
+    return {run.status, run.out, FilesOf(dir.path)};
+}
+
+// The report's top-level members as printed, by name: each starts on a line
+// of its own, indented by two spaces.
+std::map<std::string, std::string_view> ReportMembers(const std::string& report) {
+    std::map<std::string, std::string_view> members;
+    std::string name;
+    std::size_t start = 0;
+    for (std::size_t line = 0; line < report.size();) {
+        std::size_t end = report.find('\n', line);
+        if (end == std::string::npos) end = report.size();
+        if (report.compare(line, 3, "  \"") == 0) {
+            if (!name.empty()) members[name] = std::string_view(report).substr(start, line - start);
+            name = report.substr(line + 3, report.find('"', line + 3) - line - 3);
+            start = line;
+        }
+        line = end + 1;
+    }
+    if (!name.empty()) members[name] = std::string_view(report).substr(start);
+    return members;
+}
+
+// Where two texts first part, by line.
+std::string FirstDifferentLine(std::string_view linuxSide, std::string_view emulated) {
+    std::size_t line = 1, at = 0;
+    while (at < linuxSide.size() && at < emulated.size()) {
+        const std::size_t a = std::min(linuxSide.find('\n', at), linuxSide.size());
+        const std::size_t b = std::min(emulated.find('\n', at), emulated.size());
+        if (linuxSide.substr(at, a - at) != emulated.substr(at, b - at))
+            return "line " + std::to_string(line) + ":\n  Linux:    " + std::string(linuxSide.substr(at, a - at)) +
+                   "\n  emulated: " + std::string(emulated.substr(at, b - at));
+        at = a + 1;
+        ++line;
+    }
+    return "one ends at line " + std::to_string(line) + " (Linux " + std::to_string(linuxSide.size()) +
+           " bytes, emulated " + std::to_string(emulated.size()) + ")";
+}
+
+class AsiSweepFullRecorder : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AsiSweepFullRecorder, TheEmulatedLibraryDoesWhatTheLinuxBuildDoes) {
+    SKIP_WITHOUT_ASI_FILES();
+    const char* build = GetParam();
+    const TempDir work;
+    const std::string scenarioFile = work.path + "/scenario.json";
+    std::ofstream(scenarioFile, std::ios::binary) << SweepScenario(kScreens[0]).dump();
+    const std::string keysFile = work.path + "/recorder.keys";
+    std::ofstream(keysFile, std::ios::binary) << FullRecorderScript();
+
+    // One after the other: each run holds the recorder's 240 MiB and a large
+    // report, and the Linux run takes seconds.
+    const TextRun linux = RunSimText(build, false, scenarioFile, keysFile);
+    const TextRun emulated = RunSimText(build, true, scenarioFile, keysFile);
+    ASSERT_EQ(linux.status, emulated.status) << "Linux: " << linux.out.substr(0, 2000)
+                                             << "\nemulated: " << emulated.out.substr(0, 2000);
+    ASSERT_EQ(linux.status, 0) << linux.out.substr(0, 2000);
+
+    const auto linuxReport = ReportMembers(linux.out), emulatedReport = ReportMembers(emulated.out);
+    for (const char* key : {"commands", "routines", "writes", "messages", "screen", "world"}) {
+        ASSERT_TRUE(linuxReport.count(key) && emulatedReport.count(key)) << key;
+        EXPECT_TRUE(linuxReport.at(key) == emulatedReport.at(key))
+            << key << " " << FirstDifferentLine(linuxReport.at(key), emulatedReport.at(key));
+    }
+    // Every slot was recorded, the last one to the limit, and nothing was
+    // refused for want of memory.
+    const std::string_view messages = linuxReport.at("messages");
+    const auto count = [&messages](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = messages.find(text); at != std::string_view::npos; at = messages.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\"Recording Started\""), static_cast<std::size_t>(kRecorderSlots));
+    EXPECT_EQ(count("\"Recording limit reached, stopping...\""), 1u);
+    EXPECT_EQ(count("Not enough memory"), 0u);
+
+    ASSERT_EQ(linux.files.size(), 1u);
+    const std::string& saved = linux.files.begin()->second;
+    EXPECT_EQ(linux.files.begin()->first, "Orvex_CarRec.ini");
+    for (int slot = 0; slot < kRecorderSlots; ++slot)
+        EXPECT_NE(saved.find("[Car" + std::to_string(slot) + "]"), std::string::npos) << slot;
+    EXPECT_NE(saved.find("dirt65529="), std::string::npos);
+    ASSERT_EQ(emulated.files.size(), 1u);
+    EXPECT_TRUE(saved == emulated.files.begin()->second)
+        << "Orvex_CarRec.ini " << FirstDifferentLine(saved, emulated.files.begin()->second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, AsiSweepFullRecorder, ::testing::ValuesIn(kBuilds),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

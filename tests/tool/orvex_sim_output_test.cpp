@@ -192,6 +192,11 @@ TEST(OrvexSimInput, BadInputIsRefusedBeforeTheRun) {
         "--asi " + text,
         "--asi " + cut,
         "--asi " + dir.path,
+        "--asi-heap 1048576",
+        "--asi-heap 1e6 --asi " + dir.path + "/missing.asi",
+        "--asi-heap -5",
+        "--asi-heap 536870913",
+        "--asi-heap",
         "--png " + dir.path + "/no/such/dir/shot.png",
         "--png " + dir.path,
     };
