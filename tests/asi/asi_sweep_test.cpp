@@ -33,6 +33,7 @@
 #include "menu/hotkey_table.h"
 #include "menu/list_window.h"
 #include "menu/menu_categories.h"
+#include "recorder/recording_rows.h"
 #include "support/run_command.h"
 
 namespace {
@@ -589,18 +590,6 @@ INSTANTIATE_TEST_SUITE_P(SaveTargets, AsiSweepSaveTargets, ::testing::ValuesIn(S
 // under emulation (recorded with the menu closed, saved and loaded): all 64 so
 // would take hours a build and a report of gigabytes.
 
-enum RecorderRow : int {
-    kRecStart = 0,
-    kRecStop = 1,
-    kRecPlay = 2,
-    kRecPause = 3,
-    kRecStopPlay = 4,
-    kRecClearAll = 6,
-    kRecSlot = 7,
-    kRecSave = 8,
-    kRecLoad = 9,
-};
-
 constexpr int kRecorderSlots = 64;
 constexpr int kRecorderLimitFrames = 65535;  // beyond the frame index at which recording stops
 
@@ -620,24 +609,24 @@ std::string FullRecorderScript() {
         s.Add("NUMPAD5");
     };
     for (int slot = 0; slot + 1 < kRecorderSlots; ++slot) {
-        press(kRecStart);
+        press(kRowStartRecording);
         s.Add(". .");
-        press(kRecStop);
-        press(kRecSlot);
+        press(kRowStopRecording);
+        press(kRowSlot);
     }
-    press(kRecStart);
+    press(kRowStartRecording);
     s.Add("F7 .*" + std::to_string(kRecorderLimitFrames) + " F7");
-    press(kRecSave);
-    press(kRecPlay);
+    press(kRowSave);
+    press(kRowStartPlayback);
     s.Add(".*100");
-    press(kRecPause);
+    press(kRowPause);
     s.Add(". .");
-    press(kRecPause);
+    press(kRowPause);
     s.Add(".*20");
-    press(kRecStopPlay);
-    press(kRecClearAll);
-    press(kRecLoad);
-    press(kRecPlay);
+    press(kRowStopPlayback);
+    press(kRowClearAll);
+    press(kRowLoad);
+    press(kRowStartPlayback);
     s.Add(".*30");
     return s.words;
 }

@@ -17,25 +17,11 @@
 #include "host/sim/game.h"
 #include "menu/menu_screen.h"
 #include "plugin/plugin_view.h"
+#include "recorder/recording_rows.h"
 #include "support/fresh_game.h"
 
 constexpr int kRecordingCategory = 11;
 constexpr int kRecordedModel = 411;
-
-enum RecordingRow : int {
-    kRowStartRecording = 0,
-    kRowStopRecording = 1,
-    kRowStartPlayback = 2,
-    kRowPause = 3,
-    kRowStopPlayback = 4,
-    kRowClearRecording = 5,
-    kRowClearAll = 6,
-    kRowSlot = 7,
-    kRowSave = 8,
-    kRowLoad = 9,
-    kRowSetPlaybackCar = 10,
-    kRowStatus = 11,
-};
 
 // Where the driven car stands at path step k: a straight line east, rising.
 inline sim::Vec3 PathPoint(int k) {
